@@ -33,6 +33,7 @@
 #include "selection/ufrmKm4Special.h"
 #include "selection/ufrmKm4Wrong.h"
 
+#include <QTimer>
 #include <QWindow>
 
 AppForms& Forms()
@@ -155,9 +156,12 @@ void connectForms()
     QObject::connect(&app, &AppActions::examRequested, main,
                      [main] { Guarded(main, [] { Forms().frmMock2->StartExam(CurrentBank::instance().car()); }); });
     Forms().frmMock2->setDialogs(Forms().frmSubmit, Forms().frmScore);
-    // Both question screens read aloud with the program's one voice.
-    main->setSpeechEngine(AppVoice());
-    Forms().frmMock2->setSpeechEngine(AppVoice());
+    // Both question screens read aloud with the program's one voice. Loading it takes tens of
+    // milliseconds, so it comes once the main window is up.
+    QTimer::singleShot(0, main, [main] {
+        main->setSpeechEngine(AppVoice());
+        Forms().frmMock2->setSpeechEngine(AppVoice());
+    });
     QObject::connect(&app, &AppActions::guideRequested, main, [main](int article, const QString& table) {
         Guarded(main, [&] {
             TfrmShowGuide* window = Forms().frmShowGuide;

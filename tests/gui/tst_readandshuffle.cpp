@@ -3,6 +3,7 @@
 #include "FakeSpeechEngine.h"
 #include "ProgramFixture.h"
 #include "app/AppForms.h"
+#include "app/AppVoice.h"
 #include "exam/ufrmMock0.h"
 #include "exam/ufrmMock1.h"
 #include "exam/ufrmMock2.h"
@@ -11,6 +12,7 @@
 #include "practice/ufrmMain.h"
 #include "speech/ReadAloud.h"
 #include "speech/Readings.h"
+#include "speech/SpeechEngine.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,6 +28,8 @@ class TestReadAndShuffle : public QObject
     std::unique_ptr<ProgramFixture> m_program;
     TfrmMain* w = nullptr;
     FakeSpeechEngine* m_voice = nullptr;
+    /// The buttons' tooltips with the program's own voice, before the test's voice replaced it.
+    QString m_programTips;
 
     template <typename T> T* get(QWidget* window, const char* name)
     {
@@ -61,6 +65,9 @@ private slots:
         m_voice = new FakeSpeechEngine;
         w = m_program->start(QStringLiteral("CurrentCar=1\nAutoNext=0\nSound=0"));
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The voice comes once the main window is up.
+        QCoreApplication::processEvents();
+        m_programTips = read(w)->toolTip() + u'|' + read(Forms().frmMock2)->toolTip();
         w->setSpeechEngine(m_voice);
         MsgBox::takeRecords();
     }
@@ -69,6 +76,14 @@ private slots:
         m_program.reset();
         delete m_voice;
         w = nullptr;
+    }
+
+    // The program gives both screens its voice: usable, or the buttons say what is missing.
+    void programVoice()
+    {
+        speech::SpeechEngine* voice = AppVoice();
+        const QString tip = voice->isAvailable() ? QStringLiteral("朗读题目（R）；再按一次停止") : voice->missingText();
+        QCOMPARE(m_programTips, tip + u'|' + tip);
     }
 
     // "朗读" and R read the question on screen with its options in the order shown; pressing
