@@ -4,6 +4,7 @@
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Gui/ActionGuard.h"
 #include "AHelper/Gui/AppActions.h"
+#include "app/AppVoice.h"
 #include "app/ProgressActions.h"
 
 #include "exam/ufrmExamRecord.h"
@@ -32,6 +33,7 @@
 #include "selection/ufrmKm4Special.h"
 #include "selection/ufrmKm4Wrong.h"
 
+#include <QTimer>
 #include <QWindow>
 
 AppForms& Forms()
@@ -154,6 +156,12 @@ void connectForms()
     QObject::connect(&app, &AppActions::examRequested, main,
                      [main] { Guarded(main, [] { Forms().frmMock2->StartExam(CurrentBank::instance().car()); }); });
     Forms().frmMock2->setDialogs(Forms().frmSubmit, Forms().frmScore);
+    // Both question screens read aloud with the program's one voice. Loading it takes tens of
+    // milliseconds, so it comes once the main window is up.
+    QTimer::singleShot(0, main, [main] {
+        main->setSpeechEngine(AppVoice());
+        Forms().frmMock2->setSpeechEngine(AppVoice());
+    });
     QObject::connect(&app, &AppActions::guideRequested, main, [main](int article, const QString& table) {
         Guarded(main, [&] {
             TfrmShowGuide* window = Forms().frmShowGuide;
