@@ -1,6 +1,7 @@
 #include "BankFiles.h"
 
 #include "AHelper/IniHelper.h"
+#include "AHelper/Sqlite/BankHandle.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "AHelper/VehicleClasses.h"
 #include "bankkey.h"
@@ -42,7 +43,7 @@ public:
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
             return false;
         sqlite3_busy_timeout(m_db, 3000);
-        return sqlite3_key(m_db, kBankKey, static_cast<int>(sizeof(kBankKey) - 1)) == SQLITE_OK;
+        return KeyBankConnection(m_db, path) == SQLITE_OK;
     }
     sqlite3* get() const { return m_db; }
     QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
@@ -601,7 +602,7 @@ bool BankWriteLock::acquire(const QString& bank, int waitMs, QString* error)
             m_db = nullptr;
         }
         return sqlite3_open_v2(QFile::encodeName(bank).constData(), &m_db, flags, nullptr) == SQLITE_OK &&
-               sqlite3_key(m_db, kBankKey, static_cast<int>(sizeof(kBankKey) - 1)) == SQLITE_OK;
+               KeyBankConnection(m_db, bank) == SQLITE_OK;
     };
     if (!open(SQLITE_OPEN_READWRITE)) {
         // Read-only for us is read-only for every program of this user: nothing can change it.

@@ -2,9 +2,11 @@
 #include "AHelper/DataLocation.h"
 #include "AHelper/Gui/AppSetup.h"
 #include "AHelper/Gui/MsgBox.h"
+#include "AHelper/Gui/SkinManager.h"
 #include "AHelper/Gui/StartChecks.h"
 #include "AHelper/IniHelper.h"
 #include "AHelper/MarkWriter.h"
+#include "AHelper/Settings.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "app/AppForms.h"
 #include "app/ProgressActions.h"
@@ -154,6 +156,8 @@ int main(int argc, char* argv[])
         return 1;
     // Answers a stopped program could not write (the bank was locked) were kept beside the bank.
     MarkWriter::instance().replayKept();
+    // The stored skin before the first window, so that no window is polished twice.
+    SkinManager::apply(settings::skin());
     auto forms = CreateForms();
     TfrmMain* main = Forms().frmMain;
     MarkWriter::instance().setNotifier([main](const QString& text) { main->statusBar()->showMessage(text, 15000); });
