@@ -358,6 +358,9 @@ bool IniHoldString(const QString& section, const QString& key, const QString& va
     IniFile& ini = current(path);
     if (ini.state == ReadResult::Failed)
         return false;
+    // A file not written yet is made at once; only later changes wait.
+    if (ini.state != ReadResult::Ok)
+        return IniWriteString(section, key, value, file);
     if (apply(&ini, section, key, value))
         ini.held << std::pair{section + u'\n' + key, value};
     return true;
