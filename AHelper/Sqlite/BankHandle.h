@@ -10,8 +10,8 @@ struct sqlite3;
 /// such as the online backup). Throws ESQLiteException when the bank cannot be opened.
 void WithBankHandle(const std::function<void(sqlite3*)>& fn, const QString& file = kBankFile);
 
-/// Applies the bank's key to a connection just opened on `path`. The key is derived from the
+/// Applies the bank's key to a connection just opened. The key is derived from the
 /// passphrase and the file's salt once per process and salt, then handed to the engine in raw form,
 /// so that opening the same bank again (the start checks, the kept connection, a backup) costs no
 /// second derivation. Returns the engine's result.
-int KeyBankConnection(sqlite3* db, const QString& path);
+int KeyBankConnection(sqlite3* db);
