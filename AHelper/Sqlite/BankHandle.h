@@ -15,3 +15,6 @@ void WithBankHandle(const std::function<void(sqlite3*)>& fn, const QString& file
 /// so that opening the same bank again (the start checks, the kept connection, a backup) costs no
 /// second derivation. Returns the engine's result.
 int KeyBankConnection(sqlite3* db);
+
+/// How many times this process derived a bank key (tests).
+int BankKeyDerivations();
