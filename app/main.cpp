@@ -7,6 +7,7 @@
 #include "AHelper/IniHelper.h"
 #include "AHelper/MarkWriter.h"
 #include "AHelper/Settings.h"
+#include "AHelper/Sqlite/BankHandle.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "app/AppForms.h"
 #include "app/ProgressActions.h"
@@ -117,6 +118,27 @@ bool prepareData(const QString& explicitFolder, bool windows = true)
     return prepared.ok || QFileInfo::exists(AppFilePath(kBankFile));
 }
 
+// The bank's key takes tens of milliseconds to derive: start it on another thread at once, while
+// the toolkit starts, for the banks the start will open (the one named by --data or beside the
+// program, and the installed master, whose copy in the user's folder shares its key).
+void prepareKeys(int argc, char* argv[])
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty())
+        return;
+    const QDir programFolder = QFileInfo(program).absoluteDir();
+    QString data = programFolder.filePath(QStringLiteral("Data"));
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--data" && i + 1 < argc)
+            data = QFile::decodeName(argv[i + 1]);
+        else if (arg.startsWith("--data="))
+            data = QFile::decodeName(arg.mid(7));
+    }
+    PrepareBankKey(QDir(data).filePath(QStringLiteral("Data.dll")));
+    PrepareBankKey(programFolder.filePath(QStringLiteral(DRV_MASTER_FROM_BIN)));
+}
+
 // The moments the start's steps end (wall clock, nanoseconds), printed for the start-up benchmark.
 class StartProbe : public QObject
 {
@@ -167,6 +189,7 @@ private:
 int main(int argc, char* argv[])
 {
     StartProbe::mark("main");
+    prepareKeys(argc, argv);
     Options options;
     if (runsWithoutWindows(argc, argv)) {
         QCoreApplication core(argc, argv);

@@ -34,7 +34,21 @@ namespace {
 struct Figures
 {
     std::map<std::string, std::vector<double>> samples; // milliseconds
+    double rssShown = 0, rssAfterPresses = 0;           // MB
 };
+
+double rssMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
+                "10x %.1f MB shown, %.1f MB after them\n",
+                small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
+    return 0;
+}
 
 double percentile(std::vector<double> v, double p)
 {
@@ -82,6 +96,7 @@ Figures measure(const QString& folder, int presses)
         std::fprintf(stderr, "bench_banksize: the practice screen did not become the active window\n");
     settle();
 
+    f.rssShown = rssMegabytes();
     auto* btnA = main->findChild<QPushButton*>(QStringLiteral("btnA"));
     for (int i = 0; i < presses; ++i) {
         const Qt::Key key = btnA && btnA->isVisible() ? Qt::Key_B : Qt::Key_N;
@@ -94,6 +109,7 @@ Figures measure(const QString& folder, int presses)
             settle();
         }));
     }
+    f.rssAfterPresses = rssMegabytes();
     for (int i = 0; i < 7; ++i)
         f.samples["whole-bank list load"].push_back(timed([&] {
             main->LoadQuestionList(QString());
@@ -150,5 +166,8 @@ int main(int argc, char** argv)
                     percentile(big, 0.5) / percentile(values, 0.5));
         std::printf("  %5.2fx (p90)\n", percentile(big, 0.9) / percentile(values, 0.9));
     }
+    std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
+                "10x %.1f MB shown, %.1f MB after them\n",
+                small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
     return 0;
 }

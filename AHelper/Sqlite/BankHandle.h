@@ -16,5 +16,10 @@ void WithBankHandle(const std::function<void(sqlite3*)>& fn, const QString& file
 /// second derivation. Returns the engine's result.
 int KeyBankConnection(sqlite3* db);
 
+/// Starts deriving the key of the bank file at `path` on a thread of its own, so that the first
+/// connection finds it ready. Call it before this process opens any connection to that file: the
+/// file is read through a descriptor of its own, and closing it would drop the process's locks.
+void PrepareBankKey(const QString& path);
+
 /// How many times this process derived a bank key (tests).
 int BankKeyDerivations();
