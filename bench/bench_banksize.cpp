@@ -44,9 +44,6 @@ double rssMegabytes()
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmRSS:"))
                 return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
-                "10x %.1f MB shown, %.1f MB after them\n",
-                small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
     return 0;
 }
 
@@ -166,6 +163,9 @@ int main(int argc, char** argv)
                     percentile(big, 0.5) / percentile(values, 0.5));
         std::printf("  %5.2fx (p90)\n", percentile(big, 0.9) / percentile(values, 0.9));
     }
+    std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
+                "10x %.1f MB shown, %.1f MB after them\n",
+                small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
     std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
                 "10x %.1f MB shown, %.1f MB after them\n",
                 small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
