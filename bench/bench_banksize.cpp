@@ -166,8 +166,5 @@ int main(int argc, char** argv)
     std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
                 "10x %.1f MB shown, %.1f MB after them\n",
                 small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
-    std::printf("memory (RSS): 1x %.1f MB shown, %.1f MB after %d answers and nexts; "
-                "10x %.1f MB shown, %.1f MB after them\n",
-                small.rssShown, small.rssAfterPresses, presses, large.rssShown, large.rssAfterPresses);
     return 0;
 }
