@@ -118,6 +118,8 @@ void TfrmMain::FormClose()
 
 void TfrmMain::tmClearMemoryTimer()
 {
+    // The place in the run, kept in memory as answers come, reaches the settings file here.
+    IniFlush();
     if (--m_clearMemoryCountdown > 0)
         return;
     TrimWorkingSet();

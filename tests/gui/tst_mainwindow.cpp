@@ -39,13 +39,17 @@ private slots:
     }
     void cleanup() { m_program.reset(); }
 
-    void everyWindowIsCreatedOnceWithItsCaption()
+    // Only the practice screen is made at start; every other window when first asked for, once,
+    // hidden, with its caption.
+    void windowsAreMadeOnceWhenFirstNeeded()
     {
         TfrmMain* main = start();
         QCOMPARE(main->windowTitle(), QStringLiteral("澄岚驾考单机版（2015年最新全国通用驾考软件） V26.2"));
-        const QList<QDialog*> windows = main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        const QList<QWidget*> asked = AllForms();
         QStringList names;
-        for (QDialog* w : windows) {
+        for (QWidget* w : asked) {
+            QVERIFY(w);
             names << w->objectName();
             QVERIFY(!w->isVisible());
             QVERIFY(!w->windowTitle().isEmpty());
@@ -54,9 +58,13 @@ private slots:
                                      "frmKm1Wrong", "frmKm4Wrong", "frmTestImport", "frmGuide", "frmGuideModify",
                                      "frmSearchTest", "frmSearchTestView", "frmMock1", "frmMock2", "frmMock0",
                                      "frmSubmit", "frmShowGuide", "frmTestModifySelectChapter", "frmTestModify",
-                                     "frmTestUpgrade", "frmScore",
-                                     // Created after the 22: the exam record and the statistics.
-                                     "frmExamRecord", "frmStudyStats"}));
+                                     "frmTestUpgrade", "frmScore", "frmExamRecord", "frmStudyStats"}));
+        // Asked again, the same windows; each is a child of the main window exactly once.
+        const QList<QDialog*> children = main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), asked.size());
+        for (QWidget* w : asked)
+            QCOMPARE(children.count(qobject_cast<QDialog*>(w)), 1);
+        QCOMPARE(AllForms(), asked);
     }
 
     void controlsCarryTheirNames()

@@ -56,7 +56,10 @@ for ((i = 1; i <= runs; i++)); do
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     journal=none
-    [ -s "$work/Data/Data.dll-journal" ] && journal=left && hot=$((hot + 1))
+    # The program keeps its journal between writes with the header zeroed: only one that still
+    # starts with the engine's magic number holds an unfinished write.
+    [ "$(head -c 8 "$work/Data/Data.dll-journal" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = d9d505f920a163d7 ] &&
+        journal=left && hot=$((hot + 1))
     result=$("$driver" check "$work" - 2>&1)
     rc=$?
     grep -q '^lockout' <<< "$result" && lockouts=$((lockouts + 1))
