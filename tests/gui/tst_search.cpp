@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(v->ResultRow, 1);
         QTest::keyClick(v, Qt::Key_Right);
         QCOMPARE(v->ResultRow, 2);
-        QCOMPARE(v->lblMsg->text(), QStringLiteral("提示: "));
+        QCOMPARE(v->lblMsg->text(), QString()); // no empty "提示:" once there is nothing to say
         for (int n = 2; n < count; ++n)
             v->btnNext->click();
         QCOMPARE(v->ResultRow, count);
