@@ -77,6 +77,14 @@ void DrawExamScores(QChart* chart, const QList<ExamRecord>& records, int passMar
     }
     chart->addSeries(scores);
     chart->addSeries(points);
+    // The points wear the line's colour, so the legend's "成绩" also names a lone point; with few
+    // exams each point carries its score.
+    points->setColor(scores->color());
+    points->setBorderColor(scores->color());
+    points->setPointLabelsVisible(records.size() <= 12);
+    points->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    points->setPointLabelsFont(look.axisLabels);
+    points->setPointLabelsClipping(false);
     chart->addSeries(pass);
     chart->legend()->markers(points).first()->setVisible(false);
 

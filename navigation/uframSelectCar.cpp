@@ -4,12 +4,15 @@
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Gui/ActionGuard.h"
 #include "AHelper/Gui/AppActions.h"
+#include "AHelper/Gui/UiFont.h"
 #include "NavTree.h"
 
 TframSelectCar::TframSelectCar(QWidget* parent) : NavFrame(QStringLiteral("framSelectCar"), parent)
 {
     // The subject-one classes 1..5, in code order.
     tv = addTree(QStringLiteral("tv"), CarCaptions().mid(0, 5), true);
+    // A size at which every class fits on one line of the bar, so all five show at once.
+    tv->setFont(UiFont(14, true));
     connect(tv, &NavTree::clickedNode, this, guard(this, &TframSelectCar::tvClick));
     // The node of the class the learner works in stays selected, whoever switched it.
     connect(&CurrentBank::instance(), &CurrentBank::changed, this, &TframSelectCar::markCurrentCar);

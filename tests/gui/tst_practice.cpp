@@ -482,6 +482,51 @@ private slots:
         QVERIFY(!get<QTimer>("tmAutoNext")->isActive());
     }
 
+    // On a class switch the question area's caption and its question change together: while the
+    // new list waits for the resume offer both still show the old run; a run that cannot load
+    // leaves both as they were.
+    void captionAndQuestionChangeTogether()
+    {
+        start(QStringLiteral("CurrentCar=1\nAutoNext=0\nLastTestIDcar3=5"));
+        select(3);
+        const QString oldCaption = get<QGroupBox>("gbQuestion")->title();
+        const QString oldQuestion = text("lblQuestion");
+        QStringList order;
+        connect(w->run(), &PracticeRun::captionChanged, this, [&] { order << QStringLiteral("caption"); });
+        connect(w->run(), &PracticeRun::questionChanged, this, [&] { order << QStringLiteral("question"); });
+        QString captionAsked, questionAsked;
+        w->run()->setResumeAsker([&](const QString&) {
+            order << QStringLiteral("ask");
+            captionAsked = get<QGroupBox>("gbQuestion")->title();
+            questionAsked = text("lblQuestion");
+            return true;
+        });
+        selection::RunRequest truck;
+        truck.car = 3;
+        truck.filter = selection::RunRequest::Filter::StartUp;
+        w->StartRun(truck);
+        // What the learner sees behind the offer is still one run's caption and question.
+        QVERIFY(order.contains(QStringLiteral("ask")));
+        QCOMPARE(captionAsked, oldCaption);
+        QCOMPARE(questionAsked, oldQuestion);
+        QCOMPARE(order.count(QStringLiteral("caption")), 1);
+        QCOMPARE(order.last(), QStringLiteral("caption")); // after the question it belongs to
+        QVERIFY(get<QGroupBox>("gbQuestion")->title().startsWith(QStringLiteral("科目一·货车类")));
+        QVERIFY(text("lblQuestion") != oldQuestion);
+
+        // A class whose bank cannot be read: the truck's question stays with the truck's caption.
+        const QString truckCaption = get<QGroupBox>("gbQuestion")->title();
+        const QString truckQuestion = text("lblQuestion");
+        m_bank->exec(QStringLiteral("drop view vb_km1_2keche"));
+        selection::RunRequest bus = truck;
+        bus.car = 2;
+        bus.filter = selection::RunRequest::Filter::WholeBank;
+        bus.mode = QStringLiteral("［顺序练习］");
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, w->StartRun(bus));
+        QCOMPARE(get<QGroupBox>("gbQuestion")->title(), truckCaption);
+        QCOMPARE(text("lblQuestion"), truckQuestion);
+    }
+
     // A screen reader hears each sheet cell's state, the answer given and what the picture shows.
     void screenReadersHearTheState()
     {

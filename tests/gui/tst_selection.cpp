@@ -590,6 +590,8 @@ private slots:
         pick(d, 1);
         if (kind == 0)
             chapterDialog(1)->chkChapter.at(0)->setChecked(true); // practice needs a ticked chapter
+        if (kind == 1)
+            specialDialog(1)->findChild<QCheckBox*>(QStringLiteral("cbSpecialG"))->setChecked(true); // and a topic
         m_bank->exec(QStringLiteral("drop view vb_km1_2keche"));
         d->findChild<QToolButton*>(QStringLiteral("sbtnOrder"))->click();
         const auto told = MsgBox::takeRecords();
