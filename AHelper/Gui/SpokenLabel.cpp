@@ -51,8 +51,3 @@ void SpeakLabelWithCaption(QLabel* label, const QString& caption, const QString&
     // A fixed name would hide the text and stop the change notices.
     label->setAccessibleName(QString());
 }
-
-QString SpokenLabelText(const QLabel* label)
-{
-    return composed(label);
-}

@@ -8,6 +8,3 @@ class QLabel;
 /// "您的答案：未作答" while it is empty. The name follows the label's text as it changes, so the
 /// windows keep setting the text alone.
 void SpeakLabelWithCaption(QLabel* label, const QString& caption, const QString& whenEmpty);
-
-/// What a screen reader hears for such a label now (its accessible name).
-QString SpokenLabelText(const QLabel* label);
