@@ -171,7 +171,7 @@ QString ResetMessage(Subject subject)
 
 QString NoTopicMessage()
 {
-    return QStringLiteral("请先勾选至少一个专项（例如“罚款题”“标志题”），再点“顺序练习”或“随机练习”。\n"
+    return QStringLiteral("请先勾选至少一个专项，再开始练习。\n"
                           "要练习全部试题，请用左侧导航栏里的“顺序练习”或“随机练习”。");
 }
 

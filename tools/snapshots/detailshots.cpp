@@ -21,6 +21,7 @@
 #include "search/ufrmBigPic.h"
 #include "search/ufrmSearchTest.h"
 #include "search/ufrmSearchTestView.h"
+#include "selection/ufrmKm1Special.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 namespace {
@@ -112,6 +115,21 @@ int main(int argc, char* argv[])
     Forms().frmStudyStats->showMaximized();
     shoot(QStringLiteral("stats-one-exam"));
     Forms().frmStudyStats->hide();
+
+    // The topic dialog asked to start with no topic ticked.
+    QDialog* topics = Forms().frmKm1Special;
+    QTimer::singleShot(500, topics, [topics] {
+        QTimer::singleShot(500, topics, [] {
+            shoot(QStringLiteral("topics-none-ticked"));
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        MsgBox::setTestMode(false);
+        topics->findChild<QToolButton*>(QStringLiteral("sbtnOrder"))->click();
+        MsgBox::setTestMode(true);
+        topics->reject();
+    });
+    topics->exec();
 
     // The search grid and a result in the view window.
     TfrmSearchTest* search = Forms().frmSearchTest;
