@@ -1,7 +1,7 @@
 #include "ExamScoreChart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -9,6 +9,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace exam {
 
@@ -18,7 +19,8 @@ void DrawExamScores(QChart* chart, const QList<ExamRecord>& records, int passMar
     auto* scores = new QLineSeries;
     scores->setName(QStringLiteral("成绩"));
     auto* points = new QScatterSeries;
-    points->setMarkerSize(8);
+    // Large enough to see a single exam, which draws no line.
+    points->setMarkerSize(11);
     if (look.line.isValid()) {
         scores->setColor(look.line);
         points->setColor(look.line);
@@ -33,13 +35,17 @@ void DrawExamScores(QChart* chart, const QList<ExamRecord>& records, int passMar
             scores->append(double(n), records[i].score);
             points->append(double(n), records[i].score);
         }
-        const double last = std::max<double>(2, double(records.size()));
-        pass->append(1, passMark);
-        pass->append(last, passMark);
+        // Half an exam on either side keeps the first and last points off the chart's edges; the
+        // labels stand on whole exams only.
+        const double count = std::max<double>(1, double(records.size()));
+        pass->append(0.5, passMark);
+        pass->append(count + 0.5, passMark);
         auto* axis = new QValueAxis;
-        axis->setRange(1, last);
+        axis->setRange(0.5, count + 0.5);
         axis->setLabelFormat(QStringLiteral("%d"));
-        axis->setTickCount(std::min<int>(static_cast<int>(last), 11));
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(1);
+        axis->setTickInterval(std::ceil(count / 10));
         axis->setTitleText(QStringLiteral("第几次考试"));
         x = axis;
     } else {
@@ -48,19 +54,37 @@ void DrawExamScores(QChart* chart, const QList<ExamRecord>& records, int passMar
             scores->append(at, it->score);
             points->append(at, it->score);
         }
-        // Half a day on either side keeps the first and last points off the chart's edges.
-        const QDateTime first = records.isEmpty() ? QDateTime() : records.last().takenAt.addSecs(-12 * 3600);
-        const QDateTime last = records.isEmpty() ? QDateTime() : records.first().takenAt.addSecs(12 * 3600);
-        pass->append(double(first.toMSecsSinceEpoch()), passMark);
-        pass->append(double(last.toMSecsSinceEpoch()), passMark);
-        auto* axis = new QDateTimeAxis;
-        axis->setFormat(QStringLiteral("M/d"));
-        axis->setRange(first, last);
-        axis->setTickCount(std::clamp<int>(static_cast<int>(first.daysTo(last)) + 1, 2, 8));
+        // The axis runs from the first exam's day to the last one's, whole days, each labelled under
+        // its middle (a stretch of days when there are many), so every point stands over its date.
+        const QDate firstDay = records.isEmpty() ? QDate::currentDate() : records.last().takenAt.toLocalTime().date();
+        const QDate lastDay = records.isEmpty() ? firstDay : records.first().takenAt.toLocalTime().date();
+        const auto at = [](QDate day) {
+            return double(day.startOfDay().toMSecsSinceEpoch());
+        };
+        const qint64 days = firstDay.daysTo(lastDay) + 1;
+        const qint64 step = (days + 7) / 8;
+        auto* axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        axis->setStartValue(at(firstDay));
+        QDate day = firstDay;
+        for (; day <= lastDay; day = day.addDays(step))
+            axis->append(day.toString(QStringLiteral("M/d")), at(day.addDays(step)));
+        axis->setRange(at(firstDay), at(day));
+        axis->setTitleText(QStringLiteral("考试日期"));
+        pass->append(at(firstDay), passMark);
+        pass->append(at(day), passMark);
         x = axis;
     }
     chart->addSeries(scores);
     chart->addSeries(points);
+    // The points wear the line's colour, so the legend's "成绩" also names a lone point; with few
+    // exams each point carries its score.
+    points->setColor(scores->color());
+    points->setBorderColor(scores->color());
+    points->setPointLabelsVisible(records.size() <= 12);
+    points->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    points->setPointLabelsFont(look.axisLabels);
+    points->setPointLabelsClipping(false);
     chart->addSeries(pass);
     chart->legend()->markers(points).first()->setVisible(false);
 

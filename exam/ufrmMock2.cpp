@@ -7,6 +7,7 @@
 #include "AHelper/Gui/Named.h"
 #include "AHelper/Gui/PictureBox.h"
 #include "AHelper/Gui/SheetView.h"
+#include "AHelper/Gui/SpokenLabel.h"
 #include "AHelper/Gui/UiFont.h"
 #include "AHelper/IniHelper.h"
 #include "AHelper/Settings.h"
@@ -146,7 +147,7 @@ void TfrmMock2::buildUi()
     auto* answerRow = new QHBoxLayout;
     lblUserAnswerCaption = label("lblUserAnswerCaption", QStringLiteral("您的答案："), 19, true);
     lblUserAnswer = label("lblUserAnswer", QString(), 19);
-    lblUserAnswer->setAccessibleName(QStringLiteral("您的答案"));
+    SpeakLabelWithCaption(lblUserAnswer, QStringLiteral("您的答案"), QStringLiteral("未作答"));
     lblUserAnswer->setMinimumWidth(60);
     sLabel6 = label("sLabel6", QStringLiteral("选择："), 19, true);
     btnSelectedOK = named(new QPushButton(QStringLiteral("选好了")), "btnSelectedOK");
@@ -212,7 +213,7 @@ void TfrmMock2::buildUi()
     lblMsg = label("lblMsg", QString(), 11);
     lblAnswerCaption = label("lblAnswerCaption", QStringLiteral("正确答案："), 19, true);
     lblAnswer = label("lblAnswer", QString(), 19);
-    lblAnswer->setAccessibleName(QStringLiteral("正确答案"));
+    SpeakLabelWithCaption(lblAnswer, QStringLiteral("正确答案"), QStringLiteral("未显示"));
     hint->addWidget(lblMsg, 1);
     hint->addWidget(lblAnswerCaption);
     hint->addWidget(lblAnswer, 1);

@@ -12,4 +12,6 @@ public:
 
 private:
     void tvClick();
+    /// Selects the node of class `car`, so the list shows which class is current.
+    void markCurrentCar(int car);
 };

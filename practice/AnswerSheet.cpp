@@ -2,6 +2,21 @@
 
 #include "AHelper/Sqlite/SQLiteTable.h"
 
+QString SpokenCell(const SheetEntry& entry)
+{
+    // A screen reader hears what the cell's colour shows.
+    QString state;
+    if (entry.right())
+        state = QStringLiteral("答对");
+    else if (entry.answered())
+        state = QStringLiteral("答错");
+    else if (!entry.answer.isEmpty())
+        state = QStringLiteral("已答");
+    else
+        state = QStringLiteral("未答");
+    return QStringLiteral("第 %1 题，%2").arg(entry.number).arg(state);
+}
+
 AnswerSheet::AnswerSheet(QObject* parent) : QAbstractListModel(parent) {}
 
 void AnswerSheet::replaceEntries(QList<SheetEntry> entries)
@@ -44,8 +59,11 @@ QVariant AnswerSheet::data(const QModelIndex& index, int role) const
     const SheetEntry& e = m_entries[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return QString::number(e.number);
+    case Qt::AccessibleTextRole:
+        return SpokenCell(e);
+    case Qt::AccessibleDescriptionRole:
+        return e.answer.isEmpty() ? QString() : QStringLiteral("您的答案：") + e.answer;
     case ResultRole:
         return e.result;
     case AnswerRole:

@@ -24,9 +24,14 @@ struct SheetEntry
     bool operator==(const SheetEntry&) const = default;
 };
 
+/// What a screen reader says for a sheet cell: "第 3 题，答对", "答错", "已答" (an answer not judged
+/// yet) or "未答".
+QString SpokenCell(const SheetEntry& entry);
+
 /// The answer sheet: one entry per question of the loaded run, in the run's order, and the
 /// current question. As a list model, row n - 1 is question n: its number (display role), its
-/// result, answer, table and id (roles). How many columns it is drawn in is the view's business
+/// result, answer, table and id (roles), its spoken state (accessible text) and the answer given
+/// (accessible description). How many columns it is drawn in is the view's business
 /// (SheetGrid).
 class AnswerSheet : public QAbstractListModel
 {

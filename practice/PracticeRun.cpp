@@ -9,7 +9,9 @@
 #include "practice/PracticeLogic.h"
 #include "progress/StudyHistory.h"
 
+#include <QScopeGuard>
 #include <QTimer>
+#include <exception>
 
 namespace {
 
@@ -39,6 +41,18 @@ void PracticeRun::start(const selection::RunRequest& request)
     using Filter = selection::RunRequest::Filter;
     if (!FindVehicleClass(request.car))
         return;
+    // The caption changes together with the question: while the new list loads and the resume
+    // offer waits for an answer, the question on screen keeps its own caption; a run that fails to
+    // load leaves both as they were.
+    const QString shownCaption = m_caption;
+    m_holdCaption = true;
+    const auto release = qScopeGuard([&] {
+        m_holdCaption = false;
+        if (std::uncaught_exceptions() > 0)
+            m_caption = shownCaption;
+        else
+            emit captionChanged(m_caption);
+    });
     CurrentBank::instance().setCar(request.car, 0);
     if (request.clearWrongOnRight)
         m_clearWrong = true;
@@ -90,7 +104,8 @@ void PracticeRun::showBankTitle(int car)
 void PracticeRun::setCaption(const QString& caption)
 {
     m_caption = caption;
-    emit captionChanged(m_caption);
+    if (!m_holdCaption)
+        emit captionChanged(m_caption);
 }
 
 void PracticeRun::afterLoad(bool wholeBank)

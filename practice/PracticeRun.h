@@ -156,6 +156,7 @@ private:
     Shown m_shown = Shown::Nothing;
     int m_unreadableCode = 0;
     QString m_caption;
+    bool m_holdCaption = false; ///< a run is starting: the caption shows with its first question
     QString m_damage;
     QString m_answerCaption;
     bool m_resumable = false;

@@ -79,13 +79,13 @@ void QuestionPanel::showText(const QString& text)
     setPicture({}, {});
 }
 
-void QuestionPanel::setTextPointSize(int points)
+void QuestionPanel::setTextPixelSize(int pixels)
 {
     QFont font = lblQuestion->font();
-    font.setPointSize(points);
+    font.setPixelSize(pixels);
     lblQuestion->setFont(font);
     // The label's own style rule keeps the size when a skin replaces the application's style sheet.
-    lblQuestion->setStyleSheet(QStringLiteral("QLabel#lblQuestion { font-size: %1pt; }").arg(points));
+    lblQuestion->setStyleSheet(QStringLiteral("QLabel#lblQuestion { font-size: %1px; }").arg(pixels));
 }
 
 void QuestionPanel::setPicture(const QByteArray& bytes, const QByteArray& format)

@@ -30,8 +30,8 @@ public:
     void showText(const QString& text);
     /// The bytes of the picture shown, empty when there is none.
     const QByteArray& pictureBytes() const { return m_pictureBytes; }
-    /// Sets the question text's font size in points.
-    void setTextPointSize(int points);
+    /// Sets the question text's font size in pixels: "18 px" in the list draws an 18-pixel font.
+    void setTextPixelSize(int pixels);
 
 signals:
     /// The picture was clicked (not dragged).

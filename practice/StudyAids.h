@@ -38,8 +38,8 @@ public:
     void showCountdown(int countdown);
 
 signals:
-    /// The question font's size changed (points).
-    void fontSizeChanged(int points);
+    /// The question font's size changed (pixels, as the list names it).
+    void fontSizeChanged(int pixels);
     /// The learner chose a timed auto-advance: the countdown starts at `start` (0: switched off).
     void autoAdvanceChosen(int start);
     /// A second of the auto-advance passed.

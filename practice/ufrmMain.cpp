@@ -213,7 +213,7 @@ void TfrmMain::connectHandlers()
             [this](const QString& input) { Guarded(this, [&] { m_run->answer(input, m_aids->options()); }); });
     connect(m_aids, &StudyAids::autoAdvanceChosen, m_run, &PracticeRun::setAutoAdvance);
     connect(m_aids, &StudyAids::ticked, this, &TfrmMain::tmAutoNextTimer);
-    connect(m_aids, &StudyAids::fontSizeChanged, questionPanel, &QuestionPanel::setTextPointSize);
+    connect(m_aids, &StudyAids::fontSizeChanged, questionPanel, &QuestionPanel::setTextPixelSize);
     connect(questionPanel, &QuestionPanel::pictureClicked, this,
             // The caption allowance stands for the frame until the window system has framed the viewer.
             [](const QByteArray& bytes) { emit AppActions::instance().pictureRequested(bytes, 30); });

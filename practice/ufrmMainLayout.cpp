@@ -4,6 +4,7 @@
 
 #include "AHelper/Gui/Named.h"
 #include "AHelper/Gui/SheetView.h"
+#include "AHelper/Gui/SpokenLabel.h"
 #include "AHelper/Gui/UiFont.h"
 #include "navigation/NavigationBar.h"
 #include "practice/AnchoredArea.h"
@@ -106,10 +107,10 @@ QWidget* TfrmMain::buildAnswerArea()
 
     Label8 = textLabel("Label8", QStringLiteral("您的答案:_________"), 12);
     lblUserAnswer = textLabel("lblUserAnswer", QString(), 24);
-    lblUserAnswer->setAccessibleName(QStringLiteral("您的答案"));
+    SpeakLabelWithCaption(lblUserAnswer, QStringLiteral("您的答案"), QStringLiteral("未作答"));
     lblAnswerCaption = textLabel("lblAnswerCaption", QStringLiteral("正确答案:_________"), 12);
     lblAnswer = textLabel("lblAnswer", QString(), 24);
-    lblAnswer->setAccessibleName(QStringLiteral("正确答案"));
+    SpeakLabelWithCaption(lblAnswer, QStringLiteral("正确答案"), QStringLiteral("未显示"));
     panel->place(Label8, {115, 54});
     panel->place(lblAnswerCaption, {276, 54});
     panel->place(lblUserAnswer, {174, 40}, {60, 32});

@@ -74,13 +74,23 @@ int percentOf(int part, int whole)
     return whole > 0 ? static_cast<int>(std::lround(100.0 * part / whole)) : 0;
 }
 
-// A chapter's axis label: its title kept short enough for the axis.
+// A chapter's axis label: its whole title, a long one on two lines broken after a pause mark near
+// the middle (the chart draws labels as rich text).
 QString chapterLabel(const progress::ChapterStats& ch)
 {
-    QString title = ch.title;
-    if (title.size() > 11)
-        title = title.left(10) + QStringLiteral("…");
-    return title;
+    const QString title = ch.title.toHtmlEscaped();
+    if (title.size() <= 10)
+        return title;
+    const qsizetype middle = title.size() / 2;
+    qsizetype cut = middle;
+    for (qsizetype i = 3; i < title.size() - 2; ++i) {
+        const QChar c = title.at(i);
+        if ((c == u'、' || c == u'，' || c == u'和' || c == u'及') && qAbs(i + 1 - middle) < qAbs(cut - middle))
+            cut = i + 1;
+    }
+    if (qAbs(cut - middle) > 4)
+        cut = middle;
+    return title.left(cut) + QStringLiteral("<br>") + title.mid(cut);
 }
 
 } // namespace
@@ -222,6 +232,7 @@ void TfrmStudyStats::drawChapters()
     chart->addSeries(series);
     auto* y = new QBarCategoryAxis;
     y->append(labels);
+    y->setTruncateLabels(false);
     auto* x = new QValueAxis;
     x->setRange(0, 100);
     x->setTickCount(6);

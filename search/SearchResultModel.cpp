@@ -38,6 +38,9 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_results.size())
         return {};
     const search::SearchResult& r = m_results.at(index.row());
+    // An id counts within its chapter: the same 题号 occurs once per chapter.
+    if (index.column() == Id && (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole))
+        return QStringLiteral("%1 · 第 %2 题").arg(r.chapterTitle).arg(r.ref.id);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -82,6 +85,8 @@ QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
         return headings().at(section);
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == Id)
+        return QStringLiteral("题号是该题在所属章节里的编号，章节见右边的“章节名称”");
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
     return QAbstractTableModel::headerData(section, orientation, role);

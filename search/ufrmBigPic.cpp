@@ -17,6 +17,7 @@ TfrmBigPic::TfrmBigPic(QWidget* parent) : QDialog(parent)
     resize(474, 258);
     imgTest = new QLabel(this);
     imgTest->setObjectName(QStringLiteral("imgTest"));
+    imgTest->setAccessibleName(QStringLiteral("图片原图"));
     imgTest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgTest->setCursor(Qt::PointingHandCursor);
     imgTest->setToolTip(QStringLiteral("点击图片关闭"));
@@ -42,7 +43,8 @@ QRect TfrmBigPic::placement(QSize window, QSize screen)
 {
     const int w = qMin(window.width(), screen.width());
     const int h = qMin(window.height(), screen.height());
-    return QRect(screen.width() - w, (screen.height() - h) / 2, w, h);
+    // Centred, so the picture stands where the learner looks rather than at the screen's edge.
+    return QRect((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
 }
 
 void TfrmBigPic::FormShow()

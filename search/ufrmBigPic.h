@@ -6,7 +6,7 @@ class PictureBox;
 class QLabel;
 
 /// The full-size picture viewer: the caller hands over a picture, sizes the window and shows it;
-/// the viewer fits itself onto the screen, flush right and centred vertically. A click closes it.
+/// the viewer fits itself onto the screen, centred. A click closes it.
 class TfrmBigPic : public QDialog
 {
     Q_OBJECT

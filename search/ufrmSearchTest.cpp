@@ -183,6 +183,9 @@ void TfrmSearchTest::FormCreate()
         else
             sg->setColumnWidth(c, widths.at(c));
     }
+    // A 题号 counts within its chapter, so the chapter stands right beside it.
+    header->moveSection(header->visualIndex(SearchResultModel::Chapter),
+                        header->visualIndex(SearchResultModel::Id) + 1);
     sg->sortByColumn(SearchResultModel::Number, Qt::AscendingOrder);
     sg->setSortingEnabled(true);
     layout->addWidget(sg, 1);

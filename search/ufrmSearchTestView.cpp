@@ -30,7 +30,8 @@ TfrmSearchTestView::TfrmSearchTestView(QWidget* parent) : QDialog(parent)
     spnl1->setFixedHeight(41);
     auto* bar = new QHBoxLayout(spnl1);
     bar->setContentsMargins(12, 4, 12, 4);
-    lblMsg = new QLabel(QStringLiteral("提示: "));
+    // The hint line is empty until there is something to say: a bare "提示:" tells nothing.
+    lblMsg = new QLabel;
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setFont(UiFont(16));
     bar->addWidget(lblMsg, 1);
@@ -81,7 +82,7 @@ void TfrmSearchTestView::setSearch(int car, const QStringList& words)
 
 bool TfrmSearchTestView::ShowTest(int id, const QString& table)
 {
-    lblMsg->setText(QStringLiteral("提示: "));
+    lblMsg->clear();
     const std::optional<Question> q = LoadQuestion({table, id}, m_car);
     // A question that no longer joins to a chapter leaves the window as it was.
     if (!q || q->chapterTitle.isEmpty())
@@ -98,7 +99,7 @@ void TfrmSearchTestView::btnPrevClick()
         lblMsg->setText(QStringLiteral("提示:  已经是第一题"));
         return;
     }
-    lblMsg->setText(QStringLiteral("提示: "));
+    lblMsg->clear();
     emit rowRequested(ResultRow - 1);
 }
 
@@ -108,6 +109,6 @@ void TfrmSearchTestView::btnNextClick()
         lblMsg->setText(QStringLiteral("提示:  已经是最后一题"));
         return;
     }
-    lblMsg->setText(QStringLiteral("提示: "));
+    lblMsg->clear();
     emit rowRequested(ResultRow + 1);
 }

@@ -32,8 +32,8 @@ public:
 
     /// The class whose bank the results come from and the words to mark.
     void setSearch(int car, const QStringList& words);
-    /// Shows question `id` of chapter table `table`; false (and the window as it was, with the hint
-    /// "提示: ") when it cannot be found.
+    /// Shows question `id` of chapter table `table`; false (and the window as it was, with no hint)
+    /// when it cannot be found.
     bool ShowTest(int id, const QString& table);
 
     void btnPrevClick();

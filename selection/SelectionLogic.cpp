@@ -169,6 +169,12 @@ QString ResetMessage(Subject subject)
                                    : QStringLiteral("清空科目四累计错误次数成功！");
 }
 
+QString NoTopicMessage()
+{
+    return QStringLiteral("请先勾选至少一个专项，再开始练习。\n"
+                          "要练习全部试题，请用左侧导航栏里的“顺序练习”或“随机练习”。");
+}
+
 RunQuery BuildRunQuery(const RunRequest& request)
 {
     const VehicleClass* c = FindVehicleClass(request.car);

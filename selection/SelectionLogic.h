@@ -78,6 +78,8 @@ QString ResetConfirmText(Subject subject, int count);
 /// The message after clearing the wrong marks or resetting the counts of a subject.
 QString ClearedMessage(Subject subject);
 QString ResetMessage(Subject subject);
+/// What the topic dialog says when practice is asked for with no topic ticked.
+QString NoTopicMessage();
 
 /// What a practice run loads: handed by the frames, dialogs and windows to the main window's one
 /// entry for starting a run.

@@ -4,9 +4,11 @@
 #include "AHelper/CurrentBank.h"
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Gui/ActionGuard.h"
+#include "AHelper/Gui/MsgBox.h"
 #include "AHelper/Gui/UiFont.h"
 #include "selection/CarRadioGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,13 +98,18 @@ void SpecialDialog::LoadSpecials()
 
 void SpecialDialog::StartPractice(Order order)
 {
-    SelectCarOfItem(srdgrpCar->itemIndex());
     // Each box stands for its own letter; the caption is only what the learner reads.
     QString letters;
     for (char16_t letter : std::u16string_view(kVisitOrder)) {
         if (cbSpecial.at(letter - u'A')->isChecked())
             letters += QChar(letter);
     }
+    // Without a topic there is nothing to choose by: ask for one rather than run the whole bank.
+    if (letters.isEmpty()) {
+        MsgBox::information(this, QApplication::applicationName(), NoTopicMessage());
+        return;
+    }
+    SelectCarOfItem(srdgrpCar->itemIndex());
     RunRequest run;
     run.filter = RunRequest::Filter::Topics;
     run.topics = letters;

@@ -16,6 +16,21 @@ void PictureBox::clear()
     m_movie = nullptr;
     m_buffer = nullptr;
     m_label->clear();
+    describe({});
+}
+
+void PictureBox::describe(const QString& description)
+{
+    // The window's own name for the label ("试题图片") stays in front of what the picture shows.
+    if (!m_nameTaken) {
+        m_name = m_label->accessibleName();
+        m_nameTaken = true;
+    }
+    QString name = m_name;
+    if (!description.isEmpty())
+        name = m_name.isEmpty() ? description : m_name + QStringLiteral("：") + description;
+    m_label->setAccessibleName(name);
+    m_label->setAccessibleDescription(description);
 }
 
 QSize PictureBox::show(const QByteArray& bytes, const QByteArray& format)
@@ -37,11 +52,13 @@ QSize PictureBox::show(const QByteArray& bytes, const QByteArray& format)
         const QSize size = m_movie->currentImage().size();
         m_label->setMovie(m_movie);
         m_movie->start();
+        describe(PictureDescription(bytes));
         return size;
     }
     QPixmap pixmap;
     if (!pixmap.loadFromData(bytes, kind.isEmpty() ? nullptr : kind.constData()))
         return {};
     m_label->setPixmap(pixmap);
+    describe(PictureDescription(bytes));
     return pixmap.size();
 }

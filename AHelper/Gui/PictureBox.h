@@ -2,13 +2,15 @@
 
 #include <QObject>
 #include <QSize>
+#include <QString>
 
 class QBuffer;
 class QLabel;
 class QMovie;
 
 /// Shows a question picture in a label from its bytes: a still picture, or an animated GIF that
-/// plays. The label keeps it until the next show() or clear().
+/// plays. The label keeps it until the next show() or clear(). The label's accessible name and
+/// description say what the picture shows when the bank has a line for it.
 class PictureBox : public QObject
 {
 public:
@@ -21,7 +23,11 @@ public:
     void clear();
 
 private:
+    void describe(const QString& description);
+
     QLabel* m_label;
+    QString m_name;
+    bool m_nameTaken = false;
     QBuffer* m_buffer = nullptr;
     QMovie* m_movie = nullptr;
 };

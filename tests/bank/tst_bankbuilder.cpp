@@ -1,6 +1,8 @@
+#include "AHelper/PictureBytes.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "BankSources.h"
 #include "BankWriter.h"
+#include "PicturePainter.h"
 #include "TestBank.h"
 
 #include <QDir>
@@ -159,6 +161,36 @@ private slots:
         QVERIFY(gif->fieldAsBlob(QStringLiteral("Pic")).startsWith("GIF89a"));
         QCOMPARE(column(QStringLiteral("select Title from tb_Guide_SignUp where id = 2"), QStringLiteral("Title")),
                  QStringList{QStringLiteral("报名材料")});
+    }
+
+    // Every picture the builder drew has its line, under the digest of the bytes stored; the
+    // pictures keep their own table as before, so older programs read the bank unchanged.
+    void everyDrawnPictureIsDescribed()
+    {
+        TestBank bank;
+        QVERIFY(bank.isValid());
+        int pictures = 0;
+        for (const char* table : {"tb_km1_pic", "tb_km4_pic"}) {
+            for (auto p = QueryTable(QStringLiteral("select PicName, Pic from %1").arg(QLatin1String(table)));
+                 !p->eof(); p->next()) {
+                ++pictures;
+                const QByteArray bytes = p->fieldAsBlob(QStringLiteral("Pic"));
+                auto line = QueryTable(QStringLiteral("select Digest, Description from tb_PicDescription "
+                                                      "where PicTable = ? and PicName = ?"),
+                                       {QLatin1String(table), p->fieldAsString(QStringLiteral("PicName"))});
+                QVERIFY2(!line->eof(), qPrintable(p->fieldAsString(QStringLiteral("PicName"))));
+                QCOMPARE(line->fieldAsString(QStringLiteral("Digest")), PictureDigest(bytes));
+                QVERIFY(!line->fieldAsString(QStringLiteral("Description")).trimmed().isEmpty());
+                QCOMPARE(PictureDescription(bytes), line->fieldAsString(QStringLiteral("Description")));
+            }
+        }
+        QVERIFY(pictures >= 3);
+        QCOMPARE(column(QStringLiteral("select count(*) as n from tb_PicDescription"), QStringLiteral("n")),
+                 QStringList{QString::number(pictures)});
+        QCOMPARE(column(QStringLiteral("select Description from tb_PicDescription where PicName = 'km4c2_003.gif'"),
+                        QStringLiteral("Description")),
+                 QStringList{bankpictures::describeDrawing(QStringLiteral("anim:flash_yellow"))});
+        QCOMPARE(PictureDescription(QByteArray("not a stored picture")), QString());
     }
 
     void classViewsAndCounts_data()

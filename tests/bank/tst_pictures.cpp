@@ -3,6 +3,7 @@
 #include "PicturePainter.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void badDrawing();
     void numberedDrawingsAcceptValidNumbers();
     void jpegDecodes();
+    void everyDrawingIsDescribed();
 };
 
 void TestPictures::catalogueMatchesKnownDrawings()
@@ -220,6 +222,57 @@ void TestPictures::jpegDecodes()
     // the octagon's red survives compression at its centre-left
     const QColor c = back.pixelColor(250, 168);
     QVERIFY2(c.red() > 150 && c.green() < 90, qPrintable(c.name()));
+}
+
+// Every picture the builder can draw, and every one the bank's sources use, has a line saying what
+// it shows: one line of Chinese, its number spelt out where the drawing has one.
+void TestPictures::everyDrawingIsDescribed()
+{
+    QStringList drawings = knownDrawings();
+    // Each situation of a numbered scene has a line of its own.
+    for (const QString& drawing : knownDrawings()) {
+        const QString base = drawing.section(u':', 0, 1);
+        if (base.startsWith(QStringLiteral("scene:")) && drawing != base)
+            for (int n = 1; isStillDrawing(base + u':' + QString::number(n)); ++n)
+                drawings << base + u':' + QString::number(n);
+    }
+    QDirIterator sources(QString::fromUtf8(DRV_SOURCE_DIR) + QStringLiteral("/bank/pictures"),
+                         {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    int used = 0;
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QString drawing = line.section(u'\t', 1, 1).trimmed();
+            if (!drawing.isEmpty() && !line.startsWith(u'#') && !drawing.startsWith(QStringLiteral("file:"))) {
+                drawings << drawing;
+                ++used;
+            }
+        }
+    }
+    QVERIFY(used > 300);
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    QSet<QString> distinct;
+    for (const QString& drawing : std::as_const(drawings)) {
+        const QString line = describeDrawing(drawing);
+        QVERIFY2(!line.isEmpty(), qPrintable(QStringLiteral("no description: ") + drawing));
+        QVERIFY2(line.contains(han) && !line.contains(u'%') && !line.contains(u'\n'),
+                 qPrintable(drawing + u' ' + line));
+        const QString number = drawing.section(u':', 2, 2);
+        if (drawing.startsWith(QStringLiteral("sign:")) && !number.isEmpty() && number.toDouble() < 1000)
+            QVERIFY2(line.contains(number), qPrintable(drawing + u' ' + line));
+        if (drawing.section(u':', 2, 2).isEmpty())
+            distinct.insert(line);
+    }
+    // No two drawings of the catalogue share a line.
+    int plain = 0;
+    for (const QString& drawing : knownDrawings())
+        plain += drawing.section(u':', 2, 2).isEmpty() ? 1 : 0;
+    QCOMPARE(int(distinct.size()), plain);
+    QCOMPARE(describeDrawing(QStringLiteral("sign:no_such_sign")), QString());
+    QCOMPARE(describeDrawing(QStringLiteral("sign:speed_limit:7")), QString()); // not a drawable number
+    QVERIFY(describeDrawing(QStringLiteral("sign:works_ahead:1000")).contains(QStringLiteral("1 公里")));
+    QVERIFY(describeDrawing(QStringLiteral("scene:tyre_blowout:2")).contains(QStringLiteral("右前轮")));
 }
 
 QTEST_MAIN(TestPictures)

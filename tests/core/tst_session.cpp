@@ -1,6 +1,7 @@
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "TestBank.h"
+#include "practice/AnswerSheet.h"
 #include "practice/PracticeSession.h"
 #include "practice/QuestionRules.h"
 #include "selection/SelectionLogic.h"
@@ -35,6 +36,42 @@ private slots:
     {
         m_bank.reset();
         CloseAllConnections();
+    }
+
+    // What a screen reader hears for a sheet cell follows its colour.
+    void spokenCell_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("not answered") << "" << -1 << "第 3 题，未答"
+                                      << "";
+        QTest::newRow("wrong") << "B" << 0 << "第 3 题，答错"
+                               << "您的答案：B";
+        QTest::newRow("right in practice") << "ACD" << 1 << "第 3 题，答对"
+                                           << "您的答案：ACD";
+        QTest::newRow("right in the exam, two points") << "对" << 2 << "第 3 题，答对"
+                                                       << "您的答案：对";
+        QTest::newRow("answer not judged yet") << "AB" << -1 << "第 3 题，已答"
+                                               << "您的答案：AB";
+    }
+    void spokenCell()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, result);
+        QFETCH(QString, spoken);
+        QFETCH(QString, description);
+        AnswerSheet sheet;
+        sheet.load(QList<QuestionRef>{{QStringLiteral("tb_km1_chapter1"), 1},
+                                      {QStringLiteral("tb_km1_chapter1"), 2},
+                                      {QStringLiteral("tb_km1_chapter2"), 1}});
+        sheet.setAnswer(3, answer, result);
+        const QModelIndex at = sheet.index(2);
+        QCOMPARE(at.data(Qt::AccessibleTextRole).toString(), spoken);
+        QCOMPARE(at.data(Qt::AccessibleDescriptionRole).toString(), description);
+        QCOMPARE(at.data().toString(), QStringLiteral("3")); // the cell still shows its number
+        QCOMPARE(SpokenCell(sheet.entry(3)), spoken);
     }
 
     // One rule for a question's kind: exactly one kind letter, or else the answer decides.

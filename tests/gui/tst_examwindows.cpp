@@ -16,6 +16,7 @@
 #include "navigation/NavTree.h"
 #include "practice/ufrmMain.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -96,6 +97,23 @@ private slots:
         MsgBox::takeRecords();
     }
     void cleanup() { m_program.reset(); }
+
+    // The exam's sheet and answer label say their state to a screen reader, as the practice ones do.
+    void examSheetSpeaksItsCells()
+    {
+        startExam(1);
+        const QString given = answerWrongly();
+        auto* sheet = exam()->findChild<QTableView*>(QStringLiteral("sgShow"));
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(sheet);
+        QVERIFY(view && view->tableInterface());
+        QCOMPARE(view->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("第 1 题，答错"));
+        QCOMPARE(view->tableInterface()->cellAt(0, 0)->text(QAccessible::Description),
+                 QStringLiteral("您的答案：") + given);
+        QCOMPARE(view->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("第 2 题，未答"));
+        QCOMPARE(view->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("第 11 题，未答"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(get(exam(), "lblUserAnswer"))->text(QAccessible::Name),
+                 QStringLiteral("您的答案：") + given);
+    }
 
     void setUpFollowsTheChosenClass_data()
     {

@@ -1,3 +1,4 @@
+#include "AHelper/CurrentBank.h"
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Gui/FileDialog.h"
 #include "AHelper/Gui/MsgBox.h"
@@ -141,6 +142,39 @@ private slots:
         QCOMPARE(caption(), QStringLiteral("科目一·恢复驾驶资格类共 17 题［顺序练习］"));
         w->close();
         QCOMPARE(IniReadInteger(kIniSection, QStringLiteral("CurrentCar"), 0), 5);
+    }
+
+    // The class list shows its five classes whole, one line each, and marks the class in use,
+    // whoever switched it.
+    void classListShowsEveryClassAndMarksTheCurrentOne()
+    {
+        start(QStringLiteral("CurrentCar=2"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        NavTree* classes = tree(1, "tv");
+        QTRY_VERIFY(classes->isVisible());
+        QCOMPARE(classes->topLevelItemCount(), 5);
+        const QRect area = classes->viewport()->rect();
+        const int oneLine = classes->fontMetrics().lineSpacing();
+        for (int i = 0; i < 5; ++i) {
+            const QRect row = classes->visualItemRect(classes->topLevelItem(i));
+            QVERIFY2(area.contains(row), qPrintable(classes->topLevelItem(i)->text(0)));
+            QVERIFY2(row.height() < 2 * oneLine, qPrintable(classes->topLevelItem(i)->text(0)));
+        }
+        QCOMPARE(classes->currentItem(), classes->topLevelItem(1));
+        // Subject four of the common classes belongs to none of them: the mark stays.
+        tree(5, "tvFunction")->activate(QStringLiteral("随机练习"));
+        QCOMPARE(CurrentCar, 6);
+        QCOMPARE(classes->currentItem(), classes->topLevelItem(1));
+        // Picked in the list itself.
+        tree(1, "tv")->activate(QStringLiteral("摩托车科目一专用试题"));
+        QCOMPARE(classes->currentItem(), classes->topLevelItem(3));
+        // The motorcycle's subject four stays with the motorcycle; a dialog's switch moves the mark.
+        tree(5, "tvFunction")->activate(QStringLiteral("随机练习"));
+        QCOMPARE(CurrentCar, 7);
+        QCOMPARE(classes->currentItem(), classes->topLevelItem(3));
+        CurrentBank::instance().setCar(3);
+        QCOMPARE(classes->currentItem(), classes->topLevelItem(2));
+        QVERIFY(classes->currentItem()->toolTip(0).endsWith(QStringLiteral("（当前题库）")));
     }
 
     void guideNodesShowTheirArticles()

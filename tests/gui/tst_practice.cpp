@@ -2,6 +2,7 @@
 #include "AHelper/Gui/MsgBox.h"
 #include "AHelper/IniHelper.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
+#include "PicturePainter.h"
 #include "ProgramFixture.h"
 #include "app/AppForms.h"
 #include "practice/AnswerSheet.h"
@@ -11,6 +12,8 @@
 #include "selection/SelectionLogic.h"
 #include "selection/ufrmKm4Chapter.h"
 
+#include <QAccessible>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -436,10 +439,10 @@ private slots:
     {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("placed");
-        QTest::newRow("exam picture 600 x 400") << QSize(600, 440) << QRect(680, 180, 600, 440);
-        QTest::newRow("taller than the screen") << QSize(500, 1000) << QRect(780, 0, 500, 800);
+        QTest::newRow("exam picture 600 x 400") << QSize(600, 440) << QRect(340, 180, 600, 440);
+        QTest::newRow("taller than the screen") << QSize(500, 1000) << QRect(390, 0, 500, 800);
         QTest::newRow("wider than the screen") << QSize(2000, 300) << QRect(0, 250, 1280, 300);
-        QTest::newRow("odd height truncates") << QSize(100, 101) << QRect(1180, 349, 100, 101);
+        QTest::newRow("odd sizes truncate") << QSize(101, 101) << QRect(589, 349, 101, 101);
     }
     void viewerPlacement()
     {
@@ -479,13 +482,164 @@ private slots:
         QVERIFY(!get<QTimer>("tmAutoNext")->isActive());
     }
 
+    // On a class switch the question area's caption and its question change together: while the
+    // new list waits for the resume offer both still show the old run; a run that cannot load
+    // leaves both as they were.
+    void captionAndQuestionChangeTogether()
+    {
+        start(QStringLiteral("CurrentCar=1\nAutoNext=0\nLastTestIDcar3=5"));
+        select(3);
+        const QString oldCaption = get<QGroupBox>("gbQuestion")->title();
+        const QString oldQuestion = text("lblQuestion");
+        QStringList order;
+        connect(w->run(), &PracticeRun::captionChanged, this, [&] { order << QStringLiteral("caption"); });
+        connect(w->run(), &PracticeRun::questionChanged, this, [&] { order << QStringLiteral("question"); });
+        QString captionAsked, questionAsked;
+        w->run()->setResumeAsker([&](const QString&) {
+            order << QStringLiteral("ask");
+            captionAsked = get<QGroupBox>("gbQuestion")->title();
+            questionAsked = text("lblQuestion");
+            return true;
+        });
+        selection::RunRequest truck;
+        truck.car = 3;
+        truck.filter = selection::RunRequest::Filter::StartUp;
+        w->StartRun(truck);
+        // What the learner sees behind the offer is still one run's caption and question.
+        QVERIFY(order.contains(QStringLiteral("ask")));
+        QCOMPARE(captionAsked, oldCaption);
+        QCOMPARE(questionAsked, oldQuestion);
+        QCOMPARE(order.count(QStringLiteral("caption")), 1);
+        QCOMPARE(order.last(), QStringLiteral("caption")); // after the question it belongs to
+        QVERIFY(get<QGroupBox>("gbQuestion")->title().startsWith(QStringLiteral("科目一·货车类")));
+        QVERIFY(text("lblQuestion") != oldQuestion);
+
+        // A class whose bank cannot be read: the truck's question stays with the truck's caption.
+        const QString truckCaption = get<QGroupBox>("gbQuestion")->title();
+        const QString truckQuestion = text("lblQuestion");
+        m_bank->exec(QStringLiteral("drop view vb_km1_2keche"));
+        selection::RunRequest bus = truck;
+        bus.car = 2;
+        bus.filter = selection::RunRequest::Filter::WholeBank;
+        bus.mode = QStringLiteral("［顺序练习］");
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, w->StartRun(bus));
+        QCOMPARE(get<QGroupBox>("gbQuestion")->title(), truckCaption);
+        QCOMPARE(text("lblQuestion"), truckQuestion);
+    }
+
+    // A screen reader hears each sheet cell's state, the answer given and what the picture shows.
+    void screenReadersHearTheState()
+    {
+        start(QStringLiteral("CurrentCar=1\nAutoNext=0\nAutoAnswer=1"));
+        select(4); // answer D
+        button("btnA")->click();
+        select(5); // answer A
+        button("btnA")->click();
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(sheet());
+        QVERIFY(view && view->tableInterface());
+        auto spoken = [&](int number, QAccessible::Text what) {
+            QAccessibleInterface* c = view->tableInterface()->cellAt((number - 1) / 20, (number - 1) % 20);
+            return c ? c->text(what) : QStringLiteral("(no cell)");
+        };
+        QCOMPARE(spoken(4, QAccessible::Name), QStringLiteral("第 4 题，答错"));
+        QCOMPARE(spoken(4, QAccessible::Description), QStringLiteral("您的答案：A"));
+        QCOMPARE(spoken(5, QAccessible::Name), QStringLiteral("第 5 题，答对"));
+        QCOMPARE(spoken(6, QAccessible::Name), QStringLiteral("第 6 题，未答"));
+        QCOMPARE(view->text(QAccessible::Name), QStringLiteral("答题卡"));
+
+        auto labelName = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(get<QLabel>(name))->text(QAccessible::Name);
+        };
+        select(4);
+        QCOMPARE(labelName("lblUserAnswer"), QStringLiteral("您的答案：A"));
+        QCOMPARE(labelName("lblAnswer"), QStringLiteral("正确答案：D"));
+        select(6);
+        QCOMPARE(labelName("lblUserAnswer"), QStringLiteral("您的答案：未作答"));
+
+        // The picture of question 7 is the builder's stop sign: its line comes from the bank.
+        select(7);
+        QLabel* picture = get<QLabel>("imgTest");
+        QVERIFY(picture->isVisible());
+        const QString stopSign = bankpictures::describeDrawing(QStringLiteral("sign:stop"));
+        QVERIFY(stopSign.contains(QStringLiteral("停车让行")));
+        QCOMPARE(picture->accessibleDescription(), stopSign);
+        QCOMPARE(picture->accessibleName(), QStringLiteral("试题图片：") + stopSign);
+        // The viewer says the same of the same picture.
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(Forms().frmBigPic->isVisible());
+        QCOMPARE(Forms().frmBigPic->imgTest->accessibleDescription(), stopSign);
+        Forms().frmBigPic->hide();
+        // A question without a picture leaves nothing of the last one's description.
+        select(6);
+        QVERIFY(picture->accessibleDescription().isEmpty());
+        QCOMPARE(picture->accessibleName(), QStringLiteral("试题图片"));
+    }
+
+    // A picture replaced after the build (the editor, an import) no longer matches the stored line,
+    // and a bank built before lines were stored has none: the picture is then named plainly.
+    void pictureWithoutAStoredLine_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("picture replaced") << "replace";
+        QTest::newRow("older bank without the table") << "drop";
+    }
+    void pictureWithoutAStoredLine()
+    {
+        QFETCH(QString, change);
+        if (change == u"drop") {
+            m_bank->exec(QStringLiteral("drop table tb_PicDescription"));
+        } else {
+            QImage other(64, 36, QImage::Format_RGB32);
+            other.fill(Qt::blue);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            other.save(&buffer, "JPG");
+            ExecBlob(QStringLiteral("update tb_km1_pic set Pic = ? where PicName = 'km1c1_007.jpg'"), bytes);
+        }
+        start(QStringLiteral("CurrentCar=1\nAutoNext=0"));
+        select(7);
+        QLabel* picture = get<QLabel>("imgTest");
+        QVERIFY(picture->isVisible());
+        QVERIFY(picture->accessibleDescription().isEmpty());
+        QCOMPARE(picture->accessibleName(), QStringLiteral("试题图片"));
+        QVERIFY(MsgBox::takeRecords().isEmpty());
+    }
+
+    // Every item of the font list draws the question in glyphs of the pixels it names.
+    void fontItemsArePixels_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("smallest") << 1 << "10 px" << 10;
+        QTest::newRow("the default") << 9 << "18 px" << 18;
+        QTest::newRow("designed size") << 12 << "21 px" << 21;
+        QTest::newRow("largest") << 21 << "30 px" << 30;
+    }
+    void fontItemsArePixels()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, caption);
+        QFETCH(int, pixels);
+        start(QStringLiteral("CurrentCar=1"));
+        auto* fonts = get<QComboBox>("cbFontSize");
+        fonts->setCurrentIndex(item);
+        QCOMPARE(fonts->currentText(), caption);
+        QLabel* text = get<QLabel>("lblQuestion");
+        text->ensurePolished();
+        QCOMPARE(text->font().pixelSize(), pixels);
+        // What is drawn: the font matched on this screen has that many pixels, whatever its dots per inch.
+        QCOMPARE(QFontInfo(text->font()).pixelSize(), pixels);
+    }
+
     void studyAidsAreRestored_data()
     {
         QTest::addColumn<QString>("ini");
         QTest::addColumn<bool>("autoNext");
         QTest::addColumn<int>("sound");
         QTest::addColumn<int>("fontItem");
-        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pixels");
         // Without a stored size the question text is 18, readable on today's screens.
         QTest::newRow("no settings") << QString() << true << 1 << 9 << 18;
         QTest::newRow("stored") << "AutoNext=0\nSound=3\nFontSize=11" << false << 3 << 11 << 20;
@@ -500,19 +654,19 @@ private slots:
         QFETCH(bool, autoNext);
         QFETCH(int, sound);
         QFETCH(int, fontItem);
-        QFETCH(int, points);
+        QFETCH(int, pixels);
         start(ini);
         QCOMPARE(get<QCheckBox>("ckbAutoNext")->isChecked(), autoNext);
         QVERIFY(get<QCheckBox>("ckbAutoAnswer")->isChecked());
         QCOMPARE(get<QComboBox>("cbSound")->currentIndex(), sound);
         QCOMPARE(get<QComboBox>("cbFontSize")->currentIndex(), fontItem);
-        QCOMPARE(get<QLabel>("lblQuestion")->font().pointSize(), points);
+        QCOMPARE(get<QLabel>("lblQuestion")->font().pixelSize(), pixels);
         QCOMPARE(get<QComboBox>("cbAutoNext")->currentIndex(), 0);
         get<QCheckBox>("ckbAutoAnalysis")->click();
         QCOMPARE(IniReadString(kIniSection, QStringLiteral("AutoAnalysis"), QString()), QStringLiteral("0"));
         get<QComboBox>("cbFontSize")->setCurrentIndex(0);
         QCOMPARE(IniReadString(kIniSection, QStringLiteral("FontSize"), QString()), QStringLiteral("0"));
-        QCOMPARE(get<QLabel>("lblQuestion")->font().pointSize(), points);
+        QCOMPARE(get<QLabel>("lblQuestion")->font().pixelSize(), pixels);
     }
 };
 

@@ -155,6 +155,16 @@ private slots:
         QVERIFY(s->btnSearch->isDefault());
         QVERIFY(s->chkQuestion->isChecked() && !s->chkQuestion->isEnabled());
         QVERIFY(!s->chkAnalysis->isChecked());
+        // A 题号 counts within its chapter: the chapter stands beside it and its hint names both.
+        QHeaderView* header = s->sg->horizontalHeader();
+        QCOMPARE(header->visualIndex(SearchResultModel::Chapter), header->visualIndex(SearchResultModel::Id) + 1);
+        search(QStringLiteral("测试题干"));
+        const QModelIndex id = s->sg->model()->index(0, SearchResultModel::Id);
+        const QString chapter = s->sg->model()->index(0, SearchResultModel::Chapter).data().toString();
+        QVERIFY(!chapter.isEmpty());
+        QCOMPARE(id.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("%1 · 第 %2 题").arg(chapter, id.data().toString()));
+        QCOMPARE(id.data(Qt::AccessibleTextRole), id.data(Qt::ToolTipRole));
     }
 
     // Choosing another bank switches the program's bank at once; the search then reads that bank.
@@ -186,7 +196,7 @@ private slots:
         QCOMPARE(v->ResultRow, 1);
         QTest::keyClick(v, Qt::Key_Right);
         QCOMPARE(v->ResultRow, 2);
-        QCOMPARE(v->lblMsg->text(), QStringLiteral("提示: "));
+        QCOMPARE(v->lblMsg->text(), QString()); // no empty "提示:" once there is nothing to say
         for (int n = 2; n < count; ++n)
             v->btnNext->click();
         QCOMPARE(v->ResultRow, count);

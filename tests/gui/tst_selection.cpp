@@ -344,10 +344,6 @@ private slots:
         QTest::addColumn<int>("car");
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QStringList>("expected"); // in chapter and id order
-        QTest::newRow("none: the whole bank")
-            << 1 << 1 << ""
-            << questions(QStringLiteral("tb_km1_chapter1"), 9) + questions(QStringLiteral("tb_km1_chapter2"), 5) +
-                   questions(QStringLiteral("tb_km1_chapter3"), 3) + questions(QStringLiteral("tb_km1_chapter4"), 3);
         QTest::newRow("G alone") << 1 << 1 << "G"
                                  << QStringList{"tb_km1_chapter1#1", "tb_km1_chapter2#1", "tb_km1_chapter3#1",
                                                 "tb_km1_chapter4#1"};
@@ -378,6 +374,41 @@ private slots:
         QCOMPARE(loaded(), expected);
         QVERIFY(caption().endsWith(QStringLiteral("［专项练习 - 顺序练习 · %1 题］").arg(expected.size())));
         QVERIFY(MsgBox::takeRecords().isEmpty());
+    }
+
+    void topicDialogAsksForATopic_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<int>("car");
+        QTest::addColumn<bool>("random");
+        QTest::newRow("subject one, in order") << 1 << 1 << false;
+        QTest::newRow("subject one truck, at random") << 1 << 3 << true;
+        QTest::newRow("subject four, in order") << 4 << 6 << false;
+    }
+    void topicDialogAsksForATopic()
+    {
+        QFETCH(int, subject);
+        QFETCH(int, car);
+        QFETCH(bool, random);
+        start();
+        const QStringList before = loaded();
+        const QString captionBefore = caption();
+        SpecialDialog* d = open(specialDialog(subject), car);
+        (random ? d->sbtnRandom : d->sbtnOrder)->click();
+        // Nothing ticked: the learner is asked for a topic, the dialog stays, the run is untouched.
+        const QList<MsgBox::Record> told = MsgBox::takeRecords();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().text, NoTopicMessage());
+        QVERIFY(told.first().text.contains(QStringLiteral("勾选")));
+        QVERIFY(d->isVisible());
+        QCOMPARE(loaded(), before);
+        QCOMPARE(caption(), captionBefore);
+        // With a topic ticked the same button starts the run.
+        d->findChild<QCheckBox*>(QStringLiteral("cbSpecialG"))->setChecked(true);
+        (random ? d->sbtnRandom : d->sbtnOrder)->click();
+        QVERIFY(d->isHidden());
+        QVERIFY(MsgBox::takeRecords().isEmpty());
+        QVERIFY(caption().contains(QStringLiteral("专项练习")));
     }
 
     void topicCaptionsFollowTheClass()
@@ -559,6 +590,8 @@ private slots:
         pick(d, 1);
         if (kind == 0)
             chapterDialog(1)->chkChapter.at(0)->setChecked(true); // practice needs a ticked chapter
+        if (kind == 1)
+            specialDialog(1)->findChild<QCheckBox*>(QStringLiteral("cbSpecialG"))->setChecked(true); // and a topic
         m_bank->exec(QStringLiteral("drop view vb_km1_2keche"));
         d->findChild<QToolButton*>(QStringLiteral("sbtnOrder"))->click();
         const auto told = MsgBox::takeRecords();

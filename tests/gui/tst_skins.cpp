@@ -91,13 +91,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QLabel* text = w->findChild<QLabel*>(QStringLiteral("lblQuestion"));
         QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbFontSize"))->currentText(), QStringLiteral("24 px"));
-        QCOMPARE(text->font().pointSize(), 24);
+        QCOMPARE(text->font().pixelSize(), 24);
         const int pixels = QFontInfo(text->font()).pixelSize();
         for (int skin : {5, 9, 1}) {
             IniWriteString(kIniSection, QStringLiteral("Skin"), QString::number(skin));
             emit AppActions::instance().skinRequested();
             text->ensurePolished();
-            QCOMPARE(text->font().pointSize(), 24);
+            QCOMPARE(text->font().pixelSize(), 24);
             QCOMPARE(QFontInfo(text->font()).pixelSize(), pixels);
         }
     }

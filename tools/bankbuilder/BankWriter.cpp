@@ -2,6 +2,7 @@
 
 #include "AHelper/BankFiles.h"
 #include "AHelper/DrvHelper.h"
+#include "AHelper/PictureBytes.h"
 #include "BankSources.h"
 #include "ChangeReplay.h"
 #include "bankkey.h"
@@ -98,6 +99,7 @@ QString schemaSql(const BankSources& s)
     sql << exam::ExamRecordSchema();
     sql << progress::HistorySchema();
     sql << speech::ReadingSchema();
+    sql << PictureDescriptionSchema();
     return sql.join(QStringLiteral(";\n")) + u';';
 }
 
@@ -183,6 +185,7 @@ bool insertContent(Db& db, const BankSources& s, const PictureRenderer& render, 
 
     storeReadings(db, s);
 
+    sqlite3_stmt* described = db.prepare(PictureDescriptionInsertSql());
     for (auto it = s.pictures.cbegin(); it != s.pictures.cend(); ++it) {
         stmt = db.prepare(QStringLiteral("insert into %1 (PicName, Pic) values (?, ?)").arg(it.key()));
         for (const Picture& p : it.value()) {
@@ -205,9 +208,19 @@ bool insertContent(Db& db, const BankSources& s, const PictureRenderer& render, 
             sqlite3_bind_blob(stmt, 2, bytes.constData(), static_cast<int>(bytes.size()), kTransient);
             sqlite3_step(stmt);
             sqlite3_reset(stmt);
+            // What the drawing shows, for screen readers; a picture read from a file has no line.
+            const QString description = bankpictures::describeDrawing(p.drawing);
+            if (!description.isEmpty()) {
+                const QString fields[] = {it.key(), p.name, PictureDigest(bytes), description};
+                for (int i = 0; i < 4; ++i)
+                    bindText(described, i + 1, fields[i]);
+                sqlite3_step(described);
+                sqlite3_reset(described);
+            }
         }
         sqlite3_finalize(stmt);
     }
+    sqlite3_finalize(described);
 
     for (auto it = s.guides.cbegin(); it != s.guides.cend(); ++it) {
         stmt = db.prepare(QStringLiteral("insert into %1 (id, Title, Content) values (?, ?, ?)").arg(it.key()));

@@ -22,5 +22,7 @@ QList<AnimFrame> paintAnimation(const QString& drawing, QString* error); // 480 
 QByteArray encodeJpeg(const QImage& image, int quality = 90);
 QByteArray encodeGif(const QList<AnimFrame>& frames, QString* error); // animated, loops forever (NETSCAPE2.0)
 QStringList knownDrawings(); // every drawing of the catalogue (for N-parameter drawings: one sample each)
+// One line of Chinese saying what a drawing shows, for screen readers; empty for an unknown drawing.
+QString describeDrawing(const QString& drawing);
 
 } // namespace bankpictures
