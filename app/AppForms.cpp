@@ -4,6 +4,7 @@
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Gui/ActionGuard.h"
 #include "AHelper/Gui/AppActions.h"
+#include "app/AppVoice.h"
 #include "app/ProgressActions.h"
 
 #include "exam/ufrmExamRecord.h"
@@ -32,6 +33,7 @@
 #include "selection/ufrmKm4Special.h"
 #include "selection/ufrmKm4Wrong.h"
 
+#include <QTimer>
 #include <QWindow>
 
 AppForms& Forms()
@@ -145,6 +147,9 @@ void connectForms()
                      [main](const QByteArray& bytes, int extra) { Guarded(main, [&] { showPicture(bytes, extra); }); });
     QObject::connect(&app, &AppActions::examRequested, main,
                      [main] { Guarded(main, [] { Forms().frmMock2->StartExam(CurrentBank::instance().car()); }); });
+    // The practice screen reads aloud with the program's one voice. Loading it takes tens of
+    // milliseconds, so it comes once the main window is up; the exam window takes it when made.
+    QTimer::singleShot(0, main, [main] { main->setSpeechEngine(AppVoice()); });
     QObject::connect(&app, &AppActions::guideRequested, main, [main](int article, const QString& table) {
         Guarded(main, [&] {
             TfrmShowGuide* window = Forms().frmShowGuide;
@@ -192,6 +197,7 @@ TfrmMock2* examWindow()
 {
     auto* exam = new TfrmMock2(Forms().frmMain);
     exam->setDialogs(Forms().frmSubmit, Forms().frmScore);
+    exam->setSpeechEngine(AppVoice());
     return exam;
 }
 

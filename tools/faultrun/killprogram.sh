@@ -36,13 +36,21 @@ for ((i = 1; i <= runs; i++)); do
     "$program" --data "$work/Data" >/dev/null 2>&1 &
     pid=$!
     sleep 1.2
-    # Without a window manager nothing gives the window the keyboard: give it.
-    wid=$(xdotool search --onlyvisible --class drvtrainer 2>/dev/null | tail -n 1)
-    [ -n "$wid" ] && xdotool windowfocus "$wid" 2>/dev/null
-    # A question to resume is offered: start from the place kept.
+    # Without a window manager nothing gives a window the keyboard: give it to the program's top
+    # visible window before every burst of keys. (The class part of WM_CLASS is the program's
+    # Chinese display name; the instance part is its binary.)
+    focus() {
+        local wid
+        wid=$(xdotool search --onlyvisible --classname drvtrainer 2>/dev/null | tail -n 1)
+        [ -n "$wid" ] && xdotool windowfocus "$wid" 2>/dev/null
+    }
+    # A place to resume may be offered before the main window shows: take it.
+    focus
     xdotool key --clearmodifiers Return 2>/dev/null
+    sleep 0.5
     end=$((SECONDS + 1 + RANDOM % 3))
     while [ $SECONDS -lt $end ]; do
+        focus
         xdotool key --delay 15 "${keys[RANDOM % ${#keys[@]}]}" "${keys[RANDOM % ${#keys[@]}]}" 2>/dev/null
     done
     kill -9 "$pid" 2>/dev/null
