@@ -57,6 +57,8 @@ private:
     void connectHandlers();
     void showAnswerState();
     void startClock();
+    /// The time left, shown and spoken.
+    void drawClock();
     bool running() const;
 
     // Controls, named as the window names them (tests find them by these names).
