@@ -168,7 +168,10 @@ ExamSession::ExamSession(QObject* parent)
     m_pause->setObjectName(QStringLiteral("tmWrongPause"));
     m_pause->setSingleShot(true);
     m_pause->setInterval(kWrongPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &ExamSession::finishPause);
+    connect(m_pause, &QTimer::timeout, this, [this] {
+        if (!m_handedIn)
+            emit advanceDue();
+    });
 }
 
 bool ExamSession::advancePending() const
@@ -178,6 +181,9 @@ bool ExamSession::advancePending() const
 
 void ExamSession::finishPause()
 {
+    // Nothing to finish once the learner moved on or the exam ended.
+    if (!m_pause->isActive())
+        return;
     m_pause->stop();
     if (!m_handedIn)
         emit advanceDue();

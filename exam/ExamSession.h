@@ -122,7 +122,7 @@ public:
     AnswerOutcome answer(const QString& input, bool autoNext);
     /// A wrong answer's pause is running; its end moves on.
     bool advancePending() const;
-    /// Ends the pause at once and announces the move on (the pause's timer calls it).
+    /// Ends a running pause at once and announces the move on.
     void finishPause();
     /// Drops a pending move on (the learner moved by hand, or the exam ended).
     void cancelPause();

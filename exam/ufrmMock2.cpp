@@ -78,6 +78,8 @@ TfrmMock2::TfrmMock2(QWidget* parent) : QDialog(parent), m_exam(new exam::ExamSe
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(UiFont(11));
     resize(994, 700);
+    // Below this the answer buttons, the clock row or the sheet's ten columns would not fit.
+    setMinimumSize(994, 640);
     buildUi();
     connectHandlers();
 }
@@ -177,7 +179,8 @@ void TfrmMock2::buildUi()
     top->addWidget(gbQuestion, 1);
 
     sGroupBox6 = box("sGroupBox6", QStringLiteral("答题信息"), false);
-    sGroupBox6->setFixedWidth(251);
+    // Ten columns of three-digit numbers with the scroll bar beside them.
+    sGroupBox6->setFixedWidth(271);
     auto* sheetBox = new QVBoxLayout(sGroupBox6);
     sheetBox->setContentsMargins(4, 8, 4, 4);
     sgShow = new ExamSheetView(m_exam->sheet());
