@@ -214,6 +214,8 @@ void TfrmMain::connectHandlers()
 void TfrmMain::StartRun(const selection::RunRequest& request)
 {
     m_run->start(request);
+    if (const QString damage = m_run->takeDamageNotice(); !damage.isEmpty())
+        MsgBox::warning(this, QApplication::applicationName(), damage);
     // A run asked for from another window comes to the front.
     if (isVisible()) {
         if (isMinimized())

@@ -277,6 +277,9 @@ private slots:
         }
         QVERIFY(n <= exam()->session()->count());
         QVERIFY(button(exam(), "btnSelectedOK")->isVisible());
+        button(exam(), "btnSelectedOK")->click(); // nothing chosen: says what to do
+        QVERIFY(get(exam(), "lblMsg")->text().contains(QStringLiteral("还没有选择答案")));
+        QCOMPARE(entry(n).result, -1);
         for (const char* name : {"btnB", "btnA", "btnD", "btnA"})
             button(exam(), name)->click();
         QCOMPARE(get(exam(), "lblUserAnswer")->text(), QStringLiteral("BD"));

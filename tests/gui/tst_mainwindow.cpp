@@ -4,6 +4,7 @@
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "ProgramFixture.h"
 #include "app/AppForms.h"
+#include "exam/ufrmMock2.h"
 #include "maintenance/ufrmTestImport.h"
 #include "maintenance/ufrmTestUpgrade.h"
 #include "navigation/ufrmGuide.h"
@@ -53,10 +54,18 @@ private slots:
         QCOMPARE(names, (QStringList{"frmBigPic", "frmKm1Chapter", "frmKm4Chapter", "frmKm1Special", "frmKm4Special",
                                      "frmKm1Wrong", "frmKm4Wrong", "frmTestImport", "frmGuide", "frmGuideModify",
                                      "frmSearchTest", "frmSearchTestView", "frmMock1", "frmMock2", "frmMock0",
-                                     "frmSubmit", "frmShowGuide", "frmTestModifySelectChapter", "frmTestModify",
-                                     "frmTestUpgrade", "frmScore",
+                                     "frmShowGuide", "frmTestModifySelectChapter", "frmTestModify",
+                                     "frmTestUpgrade",
                                      // Created after the 22: the exam record and the statistics.
                                      "frmExamRecord", "frmStudyStats"}));
+        // The hand-in confirmation and the result are dialogs of the exam window.
+        QStringList examDialogs;
+        for (QDialog* w : Forms().frmMock2->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+            examDialogs << w->objectName();
+            QVERIFY(!w->isVisible());
+            QVERIFY(!w->windowTitle().isEmpty());
+        }
+        QCOMPARE(examDialogs, (QStringList{"frmSubmit", "frmScore"}));
     }
 
     void controlsCarryTheirNames()
