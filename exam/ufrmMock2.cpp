@@ -372,6 +372,7 @@ void TfrmMock2::closeEvent(QCloseEvent* event)
     }
     tmTimeout->stop();
     m_exam->clock().stop();
+    m_exam->cancelPause();
     QDialog::closeEvent(event);
 }
 
@@ -548,7 +549,10 @@ void TfrmMock2::btnSubmitClick()
 void TfrmMock2::drawClock()
 {
     lblTimeout->setText(m_exam->clock().caption());
-    lblTimeout->setAccessibleName(exam::ClockSpoken(m_exam->clock().remainingSeconds()));
+    // Said again only when the time shown changed (the timer ticks twice a second).
+    const QString spoken = exam::ClockSpoken(m_exam->clock().remainingSeconds());
+    if (lblTimeout->accessibleName() != spoken)
+        lblTimeout->setAccessibleName(spoken);
 }
 
 void TfrmMock2::ScoreExam()

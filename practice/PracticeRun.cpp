@@ -137,8 +137,13 @@ void PracticeRun::restoreEarlierAnswers()
 {
     // Questions answered again in another run since show their latest answer.
     QHash<QString, QHash<int, bool>> last;
-    for (const progress::LastAnswer& a : progress::LastAnswersSince(m_since))
-        last[a.ref.table].insert(a.ref.id, a.right);
+    try {
+        for (const progress::LastAnswer& a : progress::LastAnswersSince(m_since))
+            last[a.ref.table].insert(a.ref.id, a.right);
+    } catch (const ESQLiteException&) {
+        // The colours are a reminder only: a history that cannot be read leaves the sheet plain.
+        return;
+    }
     if (last.isEmpty())
         return;
     AnswerSheet* s = sheet();

@@ -261,6 +261,7 @@ private slots:
         QVERIFY(get(records, "lblChapters")->text().contains(QStringLiteral("错 1 题")));
         records->sgRecordsDblClick(0);
         QVERIFY(!records->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms().frmMain));
         QVERIFY(get<QGroupBox>(Forms().frmMain, "gbQuestion")->title().contains(QStringLiteral("考试错题")));
         QCOMPARE(Forms().frmMain->questionCount(), 1);
     }
