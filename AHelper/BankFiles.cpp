@@ -1,6 +1,7 @@
 #include "BankFiles.h"
 
 #include "AHelper/IniHelper.h"
+#include "AHelper/Sqlite/BankHandle.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "AHelper/VehicleClasses.h"
 #include "bankkey.h"
@@ -28,6 +29,16 @@ QString utf8(const unsigned char* text)
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
 
+// Whether a journal beside a bank holds a write that was never finished: the engine starts such a
+// journal with its magic number and zeroes that header once the write is done (the program's own
+// connection keeps its journal between writes that way).
+bool journalHoldsAWrite(const QString& journal)
+{
+    QFile f(journal);
+    static const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    return f.open(QIODevice::ReadOnly) && f.read(magic.size()) == magic;
+}
+
 // A keyed connection of our own, closed whatever happens.
 class Db
 {
@@ -42,7 +53,7 @@ public:
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
             return false;
         sqlite3_busy_timeout(m_db, 3000);
-        return sqlite3_key(m_db, kBankKey, static_cast<int>(sizeof(kBankKey) - 1)) == SQLITE_OK;
+        return KeyBankConnection(m_db) == SQLITE_OK;
     }
     sqlite3* get() const { return m_db; }
     QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
@@ -496,7 +507,7 @@ QString BackupBankFile(const QString& bank, QString* error)
     }
     // A journal left by a program that stopped mid-write belongs with the file it would restore.
     const QString journal = bank + QStringLiteral("-journal");
-    if (ok && QFileInfo::exists(journal))
+    if (ok && journalHoldsAWrite(journal))
         ok = QFile::copy(journal, copy + QStringLiteral("-journal"));
     if (!ok) {
         QFile::remove(copy);
@@ -512,7 +523,8 @@ Recovery RecoverInterruptedWrite(const QString& bank)
 {
     Recovery result;
     const QFileInfo journal(bank + QStringLiteral("-journal"));
-    if (!journal.exists() || journal.size() == 0 || !QFileInfo::exists(bank))
+    if (!journal.exists() || journal.size() == 0 || !QFileInfo::exists(bank) ||
+        !journalHoldsAWrite(journal.filePath()))
         return result;
     // The engine itself tells a hot journal: a read-only connection cannot roll it back.
     {
@@ -601,7 +613,7 @@ bool BankWriteLock::acquire(const QString& bank, int waitMs, QString* error)
             m_db = nullptr;
         }
         return sqlite3_open_v2(QFile::encodeName(bank).constData(), &m_db, flags, nullptr) == SQLITE_OK &&
-               sqlite3_key(m_db, kBankKey, static_cast<int>(sizeof(kBankKey) - 1)) == SQLITE_OK;
+               KeyBankConnection(m_db) == SQLITE_OK;
     };
     if (!open(SQLITE_OPEN_READWRITE)) {
         // Read-only for us is read-only for every program of this user: nothing can change it.

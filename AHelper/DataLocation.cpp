@@ -1,6 +1,7 @@
 #include "DataLocation.h"
 
 #include "BankFiles.h"
+#include "AHelper/Sqlite/BankHandle.h"
 #include "bankkey.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ QByteArray BankBuildDigest(const QString& bankFile)
     sqlite3* db = nullptr;
     QByteArray digest;
     if (sqlite3_open_v2(QFile::encodeName(bankFile).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_key(db, kBankKey, static_cast<int>(sizeof(kBankKey) - 1)) == SQLITE_OK) {
+        KeyBankConnection(db) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "select Value from tb_BankInfo where Key = 'digest'", -1, &stmt, nullptr) ==

@@ -352,6 +352,20 @@ bool IniWriteString(const QString& section, const QString& key, const QString& v
     return save(&ini, path);
 }
 
+bool IniHoldString(const QString& section, const QString& key, const QString& value, const QString& file)
+{
+    const QString path = resolve(file);
+    IniFile& ini = current(path);
+    if (ini.state == ReadResult::Failed)
+        return false;
+    // A file not written yet is made at once; only later changes wait.
+    if (ini.state != ReadResult::Ok)
+        return IniWriteString(section, key, value, file);
+    if (apply(&ini, section, key, value))
+        ini.held << std::pair{section + u'\n' + key, value};
+    return true;
+}
+
 bool IniWriteInteger(const QString& section, const QString& key, int value, const QString& file)
 {
     return IniWriteString(section, key, QString::number(value), file);

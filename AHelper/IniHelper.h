@@ -20,7 +20,12 @@ int IniReadInteger(const QString& section, const QString& key, int def, const QS
 bool IniWriteString(const QString& section, const QString& key, const QString& value, const QString& file = kIniFile);
 bool IniWriteInteger(const QString& section, const QString& key, int value, const QString& file = kIniFile);
 
-/// Writes what is still held back for large files; false when a write failed.
+/// Stores the text for the next read at once and writes it to the file with the next IniFlush or
+/// IniWriteString of that file: for a value that changes with every answer. False when the file
+/// cannot be read.
+bool IniHoldString(const QString& section, const QString& key, const QString& value, const QString& file = kIniFile);
+
+/// Writes what is still held back; false when a write failed.
 bool IniFlush();
 
 /// Whether the file exists but cannot be read (the program then runs on defaults).

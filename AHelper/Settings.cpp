@@ -119,7 +119,9 @@ int lastPosition(int car)
 
 void setLastPosition(int car, int number)
 {
-    IniWriteString(kIniSection, positionKey(car), QString::number(number));
+    // Written to the file within a second by the main window's timer (and at close), not on
+    // every answer.
+    IniHoldString(kIniSection, positionKey(car), QString::number(number));
 }
 
 QDateTime lastPositionSince(int car)

@@ -4,6 +4,7 @@
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Gui/ActionGuard.h"
 #include "AHelper/Gui/AppActions.h"
+#include "app/AppVoice.h"
 #include "app/ProgressActions.h"
 
 #include "exam/ufrmExamRecord.h"
@@ -32,12 +33,24 @@
 #include "selection/ufrmKm4Special.h"
 #include "selection/ufrmKm4Wrong.h"
 
+#include <QTimer>
 #include <QWindow>
 
 AppForms& Forms()
 {
     static AppForms forms;
     return forms;
+}
+
+QList<QWidget*> AllForms()
+{
+    AppForms& f = Forms();
+    return {f.frmBigPic,     f.frmKm1Chapter,   f.frmKm4Chapter,     f.frmKm1Special,
+            f.frmKm4Special, f.frmKm1Wrong,     f.frmKm4Wrong,       f.frmTestImport,
+            f.frmGuide,      f.frmGuideModify,  f.frmSearchTest,     f.frmSearchTestView,
+            f.frmMock1,      f.frmMock2,        f.frmMock0,          f.frmSubmit,
+            f.frmShowGuide,  f.frmTestModifySelectChapter, f.frmTestModify, f.frmTestUpgrade,
+            f.frmScore,      f.frmExamRecord,   f.frmStudyStats};
 }
 
 FormsOwner::FormsOwner() = default;
@@ -132,28 +145,11 @@ void connectForms()
                      [main] { Guarded(main, [main] { progressactions::ImportProgressAction(main); }); });
     QObject::connect(&app, &AppActions::pictureRequested, main,
                      [main](const QByteArray& bytes, int extra) { Guarded(main, [&] { showPicture(bytes, extra); }); });
-    // The practice dialogs hand back the run the learner chose when they close accepted.
-    for (PracticeDialog* dialog : main->findChildren<PracticeDialog*>(Qt::FindDirectChildrenOnly))
-        dialog->setRunStarter([main](const selection::RunRequest& run) { main->StartRun(run); });
-    // The view window walks through the search window's results in the grid's order.
-    TfrmSearchTest* search = Forms().frmSearchTest;
-    TfrmSearchTestView* view = Forms().frmSearchTestView;
-    QObject::connect(search, &TfrmSearchTest::testRequested, view,
-                     [view](const QString& table, int id, int car, int row, int count, const QStringList& words) {
-                         Guarded(view, [&] {
-                             view->ResultCount = count;
-                             view->ResultRow = row;
-                             view->setSearch(car, words);
-                             view->ShowTest(id, table);
-                             view->show();
-                             view->raise();
-                         });
-                     });
-    QObject::connect(view, &TfrmSearchTestView::rowRequested, search,
-                     [search](int row) { Guarded(search, [&] { search->showRow(row); }); });
     QObject::connect(&app, &AppActions::examRequested, main,
                      [main] { Guarded(main, [] { Forms().frmMock2->StartExam(CurrentBank::instance().car()); }); });
-    Forms().frmMock2->setDialogs(Forms().frmSubmit, Forms().frmScore);
+    // The practice screen reads aloud with the program's one voice. Loading it takes tens of
+    // milliseconds, so it comes once the main window is up; the exam window takes it when made.
+    QTimer::singleShot(0, main, [main] { main->setSpeechEngine(AppVoice()); });
     QObject::connect(&app, &AppActions::guideRequested, main, [main](int article, const QString& table) {
         Guarded(main, [&] {
             TfrmShowGuide* window = Forms().frmShowGuide;
@@ -167,6 +163,73 @@ void connectForms()
     });
 }
 
+// ---- Making the windows ----
+
+template <typename T> T* plainWindow()
+{
+    return new T(Forms().frmMain);
+}
+
+// The practice dialogs hand back the run the learner chose when they close accepted.
+template <typename T> T* practiceDialog()
+{
+    TfrmMain* main = Forms().frmMain;
+    T* dialog = new T(main);
+    dialog->setRunStarter([main](const selection::RunRequest& run) { main->StartRun(run); });
+    return dialog;
+}
+
+TfrmGuide* guideWindow()
+{
+    auto* guide = new TfrmGuide(Forms().frmMain);
+    guide->setEditor(Forms().frmGuideModify);
+    return guide;
+}
+
+TfrmTestModify* testModifyWindow()
+{
+    auto* editor = new TfrmTestModify(Forms().frmMain);
+    editor->setChapterPicker(Forms().frmTestModifySelectChapter);
+    return editor;
+}
+
+TfrmMock2* examWindow()
+{
+    auto* exam = new TfrmMock2(Forms().frmMain);
+    exam->setDialogs(Forms().frmSubmit, Forms().frmScore);
+    exam->setSpeechEngine(AppVoice());
+    return exam;
+}
+
+// The view window walks through the search window's results in the grid's order.
+TfrmSearchTest* searchWindow()
+{
+    auto* search = new TfrmSearchTest(Forms().frmMain);
+    QObject::connect(search, &TfrmSearchTest::testRequested, search,
+                     [](const QString& table, int id, int car, int row, int count, const QStringList& words) {
+                         TfrmSearchTestView* view = Forms().frmSearchTestView;
+                         Guarded(view, [&] {
+                             view->ResultCount = count;
+                             view->ResultRow = row;
+                             view->setSearch(car, words);
+                             view->ShowTest(id, table);
+                             view->show();
+                             view->raise();
+                         });
+                     });
+    return search;
+}
+
+TfrmSearchTestView* searchViewWindow()
+{
+    auto* view = new TfrmSearchTestView(Forms().frmMain);
+    QObject::connect(view, &TfrmSearchTestView::rowRequested, view, [](int row) {
+        TfrmSearchTest* search = Forms().frmSearchTest;
+        Guarded(search, [&] { search->showRow(row); });
+    });
+    return view;
+}
+
 } // namespace
 
 std::unique_ptr<FormsOwner> CreateForms()
@@ -176,32 +239,30 @@ std::unique_ptr<FormsOwner> CreateForms()
     auto owner = std::make_unique<FormsOwner>();
     AppForms& f = Forms();
     f.frmMain = new TfrmMain;
-    QWidget* m = f.frmMain;
-    f.frmBigPic = new TfrmBigPic(m);
-    f.frmKm1Chapter = new TfrmKm1Chapter(m);
-    f.frmKm4Chapter = new TfrmKm4Chapter(m);
-    f.frmKm1Special = new TfrmKm1Special(m);
-    f.frmKm4Special = new TfrmKm4Special(m);
-    f.frmKm1Wrong = new TfrmKm1Wrong(m);
-    f.frmKm4Wrong = new TfrmKm4Wrong(m);
-    f.frmTestImport = new TfrmTestImport(m);
-    f.frmGuide = new TfrmGuide(m);
-    f.frmGuideModify = new TfrmGuideModify(m);
-    f.frmGuide->setEditor(f.frmGuideModify);
-    f.frmSearchTest = new TfrmSearchTest(m);
-    f.frmSearchTestView = new TfrmSearchTestView(m);
-    f.frmMock1 = new TfrmMock1(m);
-    f.frmMock2 = new TfrmMock2(m);
-    f.frmMock0 = new TfrmMock0(m);
-    f.frmSubmit = new TfrmSubmit(m);
-    f.frmShowGuide = new TfrmShowGuide(m);
-    f.frmTestModifySelectChapter = new TfrmTestModifySelectChapter(m);
-    f.frmTestModify = new TfrmTestModify(m);
-    f.frmTestModify->setChapterPicker(f.frmTestModifySelectChapter);
-    f.frmTestUpgrade = new TfrmTestUpgrade(m);
-    f.frmScore = new TfrmScore(m);
-    f.frmExamRecord = new TfrmExamRecord(m);
-    f.frmStudyStats = new TfrmStudyStats(m);
+    // The others are made when first shown, so that start-up pays only for the practice screen.
+    f.frmBigPic.setMaker(&plainWindow<TfrmBigPic>);
+    f.frmKm1Chapter.setMaker(&practiceDialog<TfrmKm1Chapter>);
+    f.frmKm4Chapter.setMaker(&practiceDialog<TfrmKm4Chapter>);
+    f.frmKm1Special.setMaker(&practiceDialog<TfrmKm1Special>);
+    f.frmKm4Special.setMaker(&practiceDialog<TfrmKm4Special>);
+    f.frmKm1Wrong.setMaker(&practiceDialog<TfrmKm1Wrong>);
+    f.frmKm4Wrong.setMaker(&practiceDialog<TfrmKm4Wrong>);
+    f.frmTestImport.setMaker(&plainWindow<TfrmTestImport>);
+    f.frmGuide.setMaker(&guideWindow);
+    f.frmGuideModify.setMaker(&plainWindow<TfrmGuideModify>);
+    f.frmSearchTest.setMaker(&searchWindow);
+    f.frmSearchTestView.setMaker(&searchViewWindow);
+    f.frmMock1.setMaker(&plainWindow<TfrmMock1>);
+    f.frmMock2.setMaker(&examWindow);
+    f.frmMock0.setMaker(&plainWindow<TfrmMock0>);
+    f.frmSubmit.setMaker(&plainWindow<TfrmSubmit>);
+    f.frmShowGuide.setMaker(&plainWindow<TfrmShowGuide>);
+    f.frmTestModifySelectChapter.setMaker(&plainWindow<TfrmTestModifySelectChapter>);
+    f.frmTestModify.setMaker(&testModifyWindow);
+    f.frmTestUpgrade.setMaker(&plainWindow<TfrmTestUpgrade>);
+    f.frmScore.setMaker(&plainWindow<TfrmScore>);
+    f.frmExamRecord.setMaker(&plainWindow<TfrmExamRecord>);
+    f.frmStudyStats.setMaker(&plainWindow<TfrmStudyStats>);
     connectForms();
     return owner;
 }

@@ -2,9 +2,12 @@
 #include "AHelper/DataLocation.h"
 #include "AHelper/Gui/AppSetup.h"
 #include "AHelper/Gui/MsgBox.h"
+#include "AHelper/Gui/SkinManager.h"
 #include "AHelper/Gui/StartChecks.h"
 #include "AHelper/IniHelper.h"
 #include "AHelper/MarkWriter.h"
+#include "AHelper/Settings.h"
+#include "AHelper/Sqlite/BankHandle.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "app/AppForms.h"
 #include "app/ProgressActions.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
@@ -21,6 +25,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +48,9 @@ struct Options
         QStringLiteral("FILE")};
     // For the installation check: start, show the first question, print it and quit.
     QCommandLineOption quitAfterStart{QStringLiteral("quit-after-start")};
+    // For the start-up benchmark: print when each step of the start ended and quit after the first
+    // frame.
+    QCommandLineOption benchStart{QStringLiteral("bench-start")};
 
     void addTo(QCommandLineParser& parser)
     {
@@ -52,6 +62,8 @@ struct Options
         parser.addOption(importProgress);
         quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(quitAfterStart);
+        benchStart.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(benchStart);
     }
 };
 
@@ -106,10 +118,78 @@ bool prepareData(const QString& explicitFolder, bool windows = true)
     return prepared.ok || QFileInfo::exists(AppFilePath(kBankFile));
 }
 
+// The bank's key takes tens of milliseconds to derive: start it on another thread at once, while
+// the toolkit starts, for the banks the start will open (the one named by --data or beside the
+// program, and the installed master, whose copy in the user's folder shares its key).
+void prepareKeys(int argc, char* argv[])
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty())
+        return;
+    const QDir programFolder = QFileInfo(program).absoluteDir();
+    QString data = programFolder.filePath(QStringLiteral("Data"));
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--data" && i + 1 < argc)
+            data = QFile::decodeName(argv[i + 1]);
+        else if (arg.startsWith("--data="))
+            data = QFile::decodeName(arg.mid(7));
+    }
+    PrepareBankKey(QDir(data).filePath(QStringLiteral("Data.dll")));
+    PrepareBankKey(programFolder.filePath(QStringLiteral(DRV_MASTER_FROM_BIN)));
+}
+
+// The moments the start's steps end (wall clock, nanoseconds), printed for the start-up benchmark.
+class StartProbe : public QObject
+{
+public:
+    static void mark(const char* step)
+    {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        steps().push_back({step, qint64(t.tv_sec) * 1000000000 + t.tv_nsec});
+    }
+    // After the window's first paint has been flushed: print the steps and the memory, then quit.
+    static void watch(QWidget* window)
+    {
+        window->installEventFilter(new StartProbe(window));
+    }
+
+private:
+    using QObject::QObject;
+    static std::vector<std::pair<const char*, qint64>>& steps()
+    {
+        static std::vector<std::pair<const char*, qint64>> all;
+        return all;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [] {
+                mark("first-frame");
+                for (const auto& [step, ns] : steps())
+                    std::printf("step %s %lld\n", step, static_cast<long long>(ns));
+                QFile status(QStringLiteral("/proc/self/status"));
+                if (status.open(QIODevice::ReadOnly))
+                    for (const QByteArray& line : status.readAll().split('\n'))
+                        if (line.startsWith("VmRSS:"))
+                            std::printf("rss-kib %lld\n", line.mid(6).trimmed().split(' ').value(0).toLongLong());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool m_seen = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    StartProbe::mark("main");
+    prepareKeys(argc, argv);
     Options options;
     if (runsWithoutWindows(argc, argv)) {
         QCoreApplication core(argc, argv);
@@ -139,6 +219,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    StartProbe::mark("application");
     SetUpApplication(app);
     setVersion();
     QGuiApplication::setDesktopFileName(QStringLiteral("cn.chenglan.drvtrainer"));
@@ -148,19 +229,28 @@ int main(int argc, char* argv[])
     parser.process(app);
     if (!prepareData(parser.value(options.data)))
         return 1;
+    StartProbe::mark("data-folder");
     // A bank that cannot be read, a read-only bank or folder and unreadable settings are said
     // once here, not on every click.
     if (!RunStartChecks())
         return 1;
     // Answers a stopped program could not write (the bank was locked) were kept beside the bank.
     MarkWriter::instance().replayKept();
+    StartProbe::mark("start-checks");
+    // The stored skin before the first window, so that no window is polished twice.
+    SkinManager::apply(settings::skin());
+    StartProbe::mark("skin");
     auto forms = CreateForms();
     TfrmMain* main = Forms().frmMain;
+    StartProbe::mark("main-window");
     MarkWriter::instance().setNotifier([main](const QString& text) { main->statusBar()->showMessage(text, 15000); });
     // Without a window manager (a bare X server) a maximize request is ignored: cover the screen.
     if (const QScreen* screen = main->screen())
         main->setGeometry(screen->availableGeometry());
+    if (parser.isSet(options.benchStart))
+        StartProbe::watch(main);
     main->showMaximized();
+    StartProbe::mark("first-question");
     if (parser.isSet(options.quitAfterStart)) {
         QTimer::singleShot(0, main, [main] {
             const auto* box = main->findChild<QGroupBox*>(QStringLiteral("gbQuestion"));

@@ -163,8 +163,15 @@ int WrongsToFail(int questions, int pointsPerRight, int passMark)
 // ---- Session ----
 
 ExamSession::ExamSession(QObject* parent)
-    : QObject(parent), m_session(new PracticeSession(this)), m_pause(new QTimer(this)), m_writer(SaveExamRecord)
+    : QObject(parent), m_session(new PracticeSession(this)), m_pause(new QTimer(this)), m_writer(SaveExamRecord),
+      m_chooseOrder(PracticeSession::ShuffleChooser(true))
 {
+    m_session->setOrderChooser([this](const Question& q, int number) {
+        const auto kept = m_orders.constFind(number);
+        if (kept != m_orders.cend())
+            return *kept;
+        return m_orders[number] = m_chooseOrder(q, number);
+    });
     m_pause->setObjectName(QStringLiteral("tmWrongPause"));
     m_pause->setSingleShot(true);
     m_pause->setInterval(kWrongPauseMs);
@@ -172,6 +179,12 @@ ExamSession::ExamSession(QObject* parent)
         if (!m_handedIn)
             emit advanceDue();
     });
+}
+
+void ExamSession::setOrderChooser(PracticeSession::OrderChooser chooser)
+{
+    m_chooseOrder = chooser ? std::move(chooser) : PracticeSession::ShuffleChooser(true);
+    m_orders.clear();
 }
 
 bool ExamSession::advancePending() const
@@ -211,6 +224,7 @@ void ExamSession::reset()
     m_failNoticeDue = false;
     m_failNoticeGiven = false;
     m_score = {};
+    m_orders.clear();
     m_clock.stop();
     const VehicleClass* c = FindVehicleClass(car());
     m_session->setRightPoints(c ? c->pointsPerRight : 1);

@@ -3,6 +3,7 @@
 #include "AHelper/VehicleClasses.h"
 #include "practice/PracticeSession.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -131,6 +132,12 @@ public:
     /// Whether the question on screen still takes an answer.
     bool answerable() const;
 
+    /// "选项乱序" in the exam (its own setting): each question of a paper keeps the order it was
+    /// first shown in until the next paper, so an answer reviewed later reads as it was given.
+    /// `chooser` picks the order of a question's first showing (tests give fixed orders); the
+    /// default shuffles while the exam's setting is on.
+    void setOrderChooser(PracticeSession::OrderChooser chooser);
+
     int answeredCount() const;
     int wrongCount() const;
     /// True once, after the answer that made a pass impossible.
@@ -159,6 +166,9 @@ private:
     QTimer* m_pause;
     ExamClock m_clock;
     RecordWriter m_writer;
+    PracticeSession::OrderChooser m_chooseOrder;
+    /// The order each question of the paper was first shown in, by sheet number.
+    QHash<int, practice::OptionOrder> m_orders;
     bool m_handedIn = false;
     bool m_failNoticeDue = false;
     bool m_failNoticeGiven = false;

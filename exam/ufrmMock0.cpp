@@ -5,8 +5,10 @@
 #include "AHelper/Gui/ActionGuard.h"
 #include "AHelper/Gui/AppActions.h"
 #include "AHelper/Gui/UiFont.h"
+#include "practice/OptionOrder.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +23,7 @@ TfrmMock0::TfrmMock0(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFont(UiFont(16));
-    setFixedSize(694, 452);
+    setFixedSize(694, 486);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 15, 10, 10);
@@ -60,6 +62,12 @@ TfrmMock0::TfrmMock0(QWidget* parent) : QDialog(parent)
     }
     layout->addWidget(srdgrpCar);
 
+    ckbShuffleOptionsExam = new QCheckBox(QStringLiteral("选项乱序"));
+    ckbShuffleOptionsExam->setObjectName(QStringLiteral("ckbShuffleOptionsExam"));
+    ckbShuffleOptionsExam->setToolTip(
+        QStringLiteral("打√表示：考试中选择题的选项打乱顺序显示（每道题在本次考试中保持同一顺序）"));
+    layout->addWidget(ckbShuffleOptionsExam);
+
     btnAction = new QPushButton(QIcon(QStringLiteral(":/icons/button/0.svg")), QStringLiteral("开始考试"));
     btnAction->setObjectName(QStringLiteral("btnAction"));
     btnAction->setFixedSize(130, 35);
@@ -68,6 +76,7 @@ TfrmMock0::TfrmMock0(QWidget* parent) : QDialog(parent)
 
     connect(carItems, &QButtonGroup::idClicked, this, guard(this, &TfrmMock0::srdgrpCarChanging));
     connect(btnAction, &QPushButton::clicked, this, guard(this, &TfrmMock0::btnActionClick));
+    connect(ckbShuffleOptionsExam, &QCheckBox::clicked, this, [](bool on) { practice::SetShuffleOptions(true, on); });
 }
 
 int TfrmMock0::itemIndex() const
@@ -78,6 +87,7 @@ int TfrmMock0::itemIndex() const
 void TfrmMock0::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    ckbShuffleOptionsExam->setChecked(practice::ShuffleOptions(true));
     if (QAbstractButton* item = carItems->button(CurrentBank::instance().car() - 1))
         item->setChecked(true);
 }

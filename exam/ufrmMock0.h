@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +21,8 @@ public:
     QGroupBox* srdgrpCar = nullptr;
     QButtonGroup* carItems = nullptr;
     QPushButton* btnAction = nullptr;
+    /// "选项乱序" in the exam (its own setting, apart from practice's).
+    QCheckBox* ckbShuffleOptionsExam = nullptr;
 
     /// The item selected, -1 when none.
     int itemIndex() const;

@@ -14,6 +14,8 @@
 #include "exam/ExamRecord.h"
 #include "practice/AnswerButtons.h"
 #include "practice/PracticeLogic.h"
+#include "speech/ReadAloudButton.h"
+#include "speech/Readings.h"
 #include "ufrmScore.h"
 #include "ufrmSubmit.h"
 
@@ -163,9 +165,14 @@ void TfrmMock2::buildUi()
     btnSelectedOK->setFixedSize(64, 40);
     btnSelectedOK->setToolTip(QStringLiteral("多选题选择完毕后点此提交答案（键盘 Enter）"));
     m_buttons = new AnswerButtons(btnSelectedOK, {QStringLiteral("√"), QStringLiteral("X"), 21}, this);
+    m_read = new speech::ReadAloudButton([this] { return spokenText(); }, this);
+    m_read->button()->setFont(UiFont(13, true));
+    m_read->button()->setFixedSize(64, 40);
     answerRow->addWidget(lblUserAnswerCaption);
     answerRow->addWidget(lblUserAnswer);
     answerRow->addStretch(1);
+    answerRow->addWidget(m_read->button());
+    answerRow->addSpacing(8);
     answerRow->addWidget(sLabel6);
     // The true/false buttons take the places of A and B.
     for (QPushButton* b : {m_buttons->btnRight, m_buttons->btnWrong, m_buttons->btnA, m_buttons->btnB, m_buttons->btnC,
@@ -362,6 +369,25 @@ bool TfrmMock2::running() const
     return m_exam->clock().running() && !m_exam->handedIn();
 }
 
+void TfrmMock2::setSpeechEngine(speech::SpeechEngine* engine)
+{
+    m_read->setEngine(engine);
+}
+
+QString TfrmMock2::spokenText() const
+{
+    PracticeSession* s = m_exam->practice();
+    if (!s->questionMatchesRecord())
+        return {};
+    return speech::SpokenText(*s->question(), s->optionOrder().permutation());
+}
+
+void TfrmMock2::hideEvent(QHideEvent* event)
+{
+    m_read->stop();
+    QDialog::hideEvent(event);
+}
+
 void TfrmMock2::closeEvent(QCloseEvent* event)
 {
     if (running() && !MsgBox::confirm(this, QStringLiteral("驾驶理论考试系统"),
@@ -373,6 +399,7 @@ void TfrmMock2::closeEvent(QCloseEvent* event)
     tmTimeout->stop();
     m_exam->clock().stop();
     m_exam->cancelPause();
+    m_read->stop();
     QDialog::closeEvent(event);
 }
 
@@ -403,6 +430,7 @@ void TfrmMock2::ShowExamQuestion()
     PracticeSession* s = m_exam->practice();
     if (!s->hasCurrent()) {
         m_buttons->setAnswerable(false);
+        m_read->stop();
         return;
     }
     int failure = 0;
@@ -415,13 +443,15 @@ void TfrmMock2::ShowExamQuestion()
     if (!s->questionMatchesRecord()) {
         lblQuestion->setText(practice::UnreadableQuestionText(s->currentEntry().number, failure));
         m_buttons->setAnswerable(false);
+        m_read->stop();
         m_pictureBytes.clear();
         m_picture->clear();
         lblMsg->clear();
         showAnswerState();
         return;
     }
-    const Question& q = *s->question();
+    // Options in the order shown ("选项乱序"); the session judges in the bank's letters.
+    const Question q = s->shownQuestion();
     const SheetEntry& entry = s->currentEntry();
 
     lblQuestion->setText(q.displayText(entry.number));
@@ -459,6 +489,7 @@ void TfrmMock2::ShowExamQuestion()
         }
     }
     showAnswerState();
+    m_read->questionShown(s->showing());
 }
 
 // The answer given so far, and beside it the correct one once the question is judged.
@@ -467,8 +498,9 @@ void TfrmMock2::showAnswerState()
     PracticeSession* s = m_exam->practice();
     const SheetEntry& entry = s->currentEntry();
     const bool judged = s->questionMatchesRecord() && entry.answered();
-    lblUserAnswer->setText(s->questionMatchesRecord() ? entry.answer : QString());
-    lblAnswer->setText(judged ? s->question()->answer : QString());
+    const practice::OptionOrder& order = s->optionOrder();
+    lblUserAnswer->setText(s->questionMatchesRecord() ? order.toShown(entry.answer) : QString());
+    lblAnswer->setText(judged ? order.toShown(s->question()->answer) : QString());
     lblMsg->setVisible(!judged);
     lblAnswerCaption->setVisible(judged);
     lblAnswer->setVisible(judged);
@@ -491,8 +523,9 @@ void TfrmMock2::AnswerExamQuestion(const QString& input)
         return;
     }
     if (out.state == AnswerOutcome::State::Choosing) {
-        lblUserAnswer->setText(out.given);
-        m_buttons->showChosen(out.given);
+        const QString given = m_exam->practice()->optionOrder().toShown(out.given);
+        lblUserAnswer->setText(given);
+        m_buttons->showChosen(given);
         return;
     }
     // The answer is final: its buttons go off at once.
@@ -561,6 +594,7 @@ void TfrmMock2::ScoreExam()
     if (!verdict)
         return;
     tmTimeout->stop();
+    m_read->stop();
     btnSubmit->setEnabled(false);
     m_buttons->setAnswerable(false);
     drawClock();

@@ -14,6 +14,10 @@ class QTimer;
 class SheetView;
 class TfrmScore;
 class TfrmSubmit;
+namespace speech {
+class ReadAloudButton;
+class SpeechEngine;
+} // namespace speech
 
 /// The timed exam window, in the look of the official terminal. The exam itself (paper, judging,
 /// clock, score) is an exam::ExamSession; the window shows it and forwards the learner's input.
@@ -28,6 +32,8 @@ public:
     void setDialogs(TfrmSubmit* submit, TfrmScore* score);
 
     exam::ExamSession* session() const { return m_exam; }
+    /// The voice of "朗读" (not owned; null: none, and the button says what to install).
+    void setSpeechEngine(speech::SpeechEngine* engine);
 
     /// Titles the window for class `car`, loads its paper and shows question 1; then shows the
     /// window, which starts the clock.
@@ -50,6 +56,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,6 +67,8 @@ private:
     /// The time left, shown and spoken.
     void drawClock();
     bool running() const;
+    /// What "朗读" reads for the question on screen.
+    QString spokenText() const;
 
     // Controls, named as the window names them (tests find them by these names).
     QGroupBox* sGroupBox4 = nullptr;
@@ -91,6 +100,7 @@ private:
 
     exam::ExamSession* m_exam;
     AnswerButtons* m_buttons = nullptr;
+    speech::ReadAloudButton* m_read = nullptr;
     PictureBox* m_picture = nullptr;
     QByteArray m_pictureBytes;
     QSize m_pictureSize;

@@ -28,6 +28,8 @@ PracticeRun::PracticeRun(QObject* parent)
     m_pause->setSingleShot(true);
     m_pause->setInterval(kRightPauseMs);
     connect(m_pause, &QTimer::timeout, this, &PracticeRun::finishPause);
+    // "选项乱序": each showing of a question in practice gets a new order.
+    m_session->setOrderChooser(PracticeSession::ShuffleChooser(false));
     // A view that selects another cell moves the run there.
     connect(m_session->sheet(), &AnswerSheet::selected, this, &PracticeRun::showSelected);
 }
@@ -176,7 +178,7 @@ QString PracticeRun::chosen() const
 {
     if (m_shown != Shown::Question || question()->kind != question::Kind::Multiple)
         return {};
-    return m_session->chosen();
+    return m_session->optionOrder().toShown(m_session->chosen());
 }
 
 bool PracticeRun::canMarkWrong() const

@@ -62,8 +62,8 @@ public:
     /// The question on screen (when shown() is Question).
     const std::optional<Question>& question() const { return m_session->question(); }
     const SheetEntry& entry() const { return m_session->currentEntry(); }
-    /// The letters that show as chosen on the question on screen: a multiple choice's selection so
-    /// far (the recorded answer of an answered one); empty for the other kinds.
+    /// The letters that show as chosen on the question on screen, as shown ("选项乱序"): a multiple
+    /// choice's selection so far (the recorded answer of an answered one); empty for other kinds.
     QString chosen() const;
     int count() const { return m_session->count(); }
     int car() const { return m_session->car(); }

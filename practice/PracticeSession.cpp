@@ -5,6 +5,8 @@
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "progress/StudyHistory.h"
 
+#include <QRandomGenerator>
+
 using question::Kind;
 
 PracticeSession::PracticeSession(QObject* parent)
@@ -16,6 +18,8 @@ void PracticeSession::resetCurrent()
 {
     m_entry = {};
     m_selection.clear();
+    // A new run shows its first question afresh, even when the last run showed the same one.
+    m_orderNumber = 0;
 }
 
 void PracticeSession::load(const QString& sql, const QVariantList& params, int car)
@@ -54,7 +58,15 @@ const std::optional<Question>& PracticeSession::loadCurrent()
     if (!loaded && m_question && m_question->ref != m_entry.ref)
         m_question.reset();
     if (loaded) {
+        // The question on screen read again (a redraw) keeps its order; any other showing gets a
+        // new one.
+        const bool sameShowing = m_question && m_question->ref == loaded->ref && m_orderNumber == m_entry.number;
         m_question = std::move(loaded);
+        if (!sameShowing) {
+            m_order = m_chooseOrder ? m_chooseOrder(*m_question, m_entry.number) : practice::OptionOrder();
+            m_orderNumber = m_entry.number;
+            ++m_showing;
+        }
         // A multiple choice continues from the answer recorded for it.
         m_selection = m_entry.answer;
     }
@@ -76,11 +88,13 @@ int PracticeSession::stepTarget(bool forward) const
     return n > 1 ? n - 1 : 1;
 }
 
-AnswerOutcome PracticeSession::answer(const QString& input, const StudyOptions& options)
+AnswerOutcome PracticeSession::answer(const QString& shownInput, const StudyOptions& options)
 {
     AnswerOutcome out;
     if (!questionMatchesRecord())
         return out;
+    // The learner picks letters as they are shown; everything from here on is in the bank's.
+    const QString input = m_order.toBank(shownInput);
     const Question& q = *m_question;
     out.correct = q.answer;
     switch (q.kind) {
@@ -139,6 +153,29 @@ AnswerOutcome PracticeSession::answer(const QString& input, const StudyOptions& 
     m_entry = m_sheet->entry(m_entry.number);
     m_selection = out.given;
     return out;
+}
+
+PracticeSession::OrderChooser PracticeSession::ShuffleChooser(bool exam)
+{
+    return [exam](const Question& q, int) {
+        return practice::OptionOrder::ForShowing(q.kind, {q.optionA, q.optionB, q.optionC, q.optionD},
+                                                 practice::ShuffleOptions(exam), *QRandomGenerator::global());
+    };
+}
+
+Question PracticeSession::shownQuestion() const
+{
+    if (!m_question)
+        return {};
+    Question shown = *m_question;
+    const QStringList options =
+        m_order.shownOptions({m_question->optionA, m_question->optionB, m_question->optionC, m_question->optionD});
+    shown.optionA = options.value(0);
+    shown.optionB = options.value(1);
+    shown.optionC = options.value(2);
+    shown.optionD = options.value(3);
+    shown.answer = m_order.toShown(m_question->answer);
+    return shown;
 }
 
 bool PracticeSession::markWrongByHand()

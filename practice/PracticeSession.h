@@ -2,6 +2,7 @@
 
 #include "AHelper/DrvHelper.h"
 #include "practice/AnswerSheet.h"
+#include "practice/OptionOrder.h"
 #include "practice/Question.h"
 
 #include <QObject>
@@ -29,7 +30,8 @@ struct AnswerOutcome
         Judged
     };
     State state = State::Ignored;
-    /// The answer as it stands: the letters chosen so far, or the answer judged.
+    /// The answer as it stands: the letters chosen so far, or the answer judged (bank letters;
+    /// PracticeSession::optionOrder() gives the letters shown).
     QString given;
     QString correct;
     bool right = false;
@@ -79,7 +81,7 @@ public:
     /// The question on screen, if any.
     const std::optional<Question>& question() const { return m_question; }
     /// The letters of a multiple choice chosen so far for the question on screen (its recorded
-    /// answer when it was answered); a letter toggles from here.
+    /// answer when it was answered), in the bank's letters; a letter toggles from here.
     const QString& chosen() const { return m_selection; }
     /// Whether the question on screen is the one the current entry names.
     bool questionMatchesRecord() const;
@@ -90,7 +92,8 @@ public:
 
     /// Judges `input` ("A".."D", "对", "错", or "OK" to submit a multiple choice) for the
     /// question on screen, writes the marks with the question's history (one transaction) and the
-    /// answer and its result on the sheet.
+    /// answer and its result on the sheet. Letters are read in the order shown (optionOrder()); the
+    /// outcome's answers are in the bank's letters.
     AnswerOutcome answer(const QString& input, const StudyOptions& options);
 
     /// Marks the question on screen as a wrong question ("设为错题").
@@ -102,6 +105,26 @@ public:
     /// The result a right answer gets on the sheet (1; the exam gives its points).
     void setRightPoints(int points) { m_rightPoints = points; }
 
+    // ---- The order of the options ("选项乱序") ----
+
+    /// Chooses the order of the options each time a question comes on screen (question `number`
+    /// of the sheet). Re-reading the question that is already on screen keeps its order.
+    using OrderChooser = std::function<practice::OptionOrder(const Question& q, int number)>;
+    /// Without a chooser the options keep the bank's order.
+    void setOrderChooser(OrderChooser chooser) { m_chooseOrder = std::move(chooser); }
+    /// The chooser of "选项乱序": a fresh random order for choice questions while the setting of
+    /// practice (`exam` false) or of the exam is on, else the bank's order.
+    static OrderChooser ShuffleChooser(bool exam);
+    /// The order the options of the question on screen are shown in. Inputs are taken in shown
+    /// letters and judged, recorded and stored in the bank's letters.
+    const practice::OptionOrder& optionOrder() const { return m_order; }
+    /// The question on screen as the learner sees it: its options in the shown order and its
+    /// answer in shown letters. For drawing only; never judge or store it.
+    Question shownQuestion() const;
+    /// Changes each time a question comes on screen anew (not when the one on screen is read
+    /// again for a redraw): a screen reads a question aloud once per showing.
+    quint64 showing() const { return m_showing; }
+
 private:
     void resetCurrent();
 
@@ -112,4 +135,9 @@ private:
     QString m_selection;
     MarkWriter m_writer;
     int m_rightPoints = 1;
+    OrderChooser m_chooseOrder;
+    practice::OptionOrder m_order;
+    /// The sheet number the order was chosen for (0: none).
+    int m_orderNumber = 0;
+    quint64 m_showing = 0;
 };

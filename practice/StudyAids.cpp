@@ -3,7 +3,9 @@
 #include "AHelper/Gui/UiFont.h"
 #include "AHelper/Settings.h"
 #include "practice/AnchoredArea.h"
+#include "practice/OptionOrder.h"
 #include "practice/PracticeLogic.h"
+#include "speech/ReadAloud.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +71,15 @@ StudyAids::StudyAids(QObject* parent) : QObject(parent)
     ckbAutoAnalysis =
         option("ckbAutoAnalysis", QStringLiteral("答错显分"), QStringLiteral("打√表示：答错自动显示分析"));
 
+    ckbAutoRead = option("ckbAutoRead", QStringLiteral("自动朗读"),
+                         QStringLiteral("打√表示：每显示一道新题就自动朗读题目和选项（按 R 停止）"));
+    ckbShuffleOptions = option("ckbShuffleOptions", QStringLiteral("选项乱序"),
+                               QStringLiteral("打√表示：练习时选择题的选项每次显示都打乱顺序，"
+                                              "以免记住答案的位置（从下一道题起生效）"));
+    // Both are off until the learner asks for them.
+    ckbAutoRead->setChecked(false);
+    ckbShuffleOptions->setChecked(false);
+
     tmAutoNext = new QTimer(this);
     tmAutoNext->setObjectName(QStringLiteral("tmAutoNext"));
 
@@ -80,6 +91,8 @@ StudyAids::StudyAids(QObject* parent) : QObject(parent)
     connect(ckbAutoNext, &QCheckBox::clicked, this, &settings::setAutoNext);
     connect(ckbAutoAnswer, &QCheckBox::clicked, this, &settings::setAutoAnswer);
     connect(ckbAutoAnalysis, &QCheckBox::clicked, this, &settings::setAutoAnalysis);
+    connect(ckbAutoRead, &QCheckBox::clicked, this, &speech::ReadAloud::SetAutoRead);
+    connect(ckbShuffleOptions, &QCheckBox::clicked, this, [](bool on) { practice::SetShuffleOptions(false, on); });
 }
 
 void StudyAids::placeIn(AnchoredArea* area)
@@ -91,6 +104,9 @@ void StudyAids::placeIn(AnchoredArea* area)
     area->place(ckbAutoNext, {169, 89}, {76, 20});
     area->place(ckbAutoAnswer, {246, 89}, {76, 20});
     area->place(ckbAutoAnalysis, {323, 89}, {76, 20});
+    // Above the answers, under the area's caption.
+    area->place(ckbAutoRead, {115, 22}, {76, 18});
+    area->place(ckbShuffleOptions, {276, 22}, {76, 18});
     lblAutoNext->hide();
 }
 
@@ -99,6 +115,8 @@ void StudyAids::load()
     ckbAutoNext->setChecked(settings::autoNext());
     ckbAutoAnswer->setChecked(settings::autoAnswer());
     ckbAutoAnalysis->setChecked(settings::autoAnalysis());
+    ckbAutoRead->setChecked(speech::ReadAloud::AutoRead());
+    ckbShuffleOptions->setChecked(practice::ShuffleOptions(false));
     m_loading = true;
     const int sound = settings::sound();
     cbSound->setCurrentIndex(sound >= 0 && sound < cbSound->count() ? sound : 1);

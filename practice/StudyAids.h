@@ -13,7 +13,8 @@ class QSoundEffect;
 class QTimer;
 
 /// The practice screen's study aids: the question font size, timed auto-advance, the spoken
-/// right/wrong prompt and the three answer options, each restored from and saved to the settings.
+/// right/wrong prompt, the three answer options, reading each new question aloud and the shuffled
+/// order of options, each restored from and saved to the settings.
 /// Its controls sit in the practice screen's answer area.
 class StudyAids : public QObject
 {
@@ -57,6 +58,8 @@ private:
     QCheckBox* ckbAutoNext = nullptr;
     QCheckBox* ckbAutoAnswer = nullptr;
     QCheckBox* ckbAutoAnalysis = nullptr;
+    QCheckBox* ckbAutoRead = nullptr;
+    QCheckBox* ckbShuffleOptions = nullptr;
     QTimer* tmAutoNext = nullptr;
 
     QHash<QString, QSoundEffect*> m_sounds;

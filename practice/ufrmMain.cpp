@@ -20,6 +20,8 @@
 #include "practice/PracticeRun.h"
 #include "practice/QuestionPanel.h"
 #include "practice/StudyAids.h"
+#include "speech/ReadAloudButton.h"
+#include "speech/Readings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,6 +118,8 @@ void TfrmMain::FormClose()
 
 void TfrmMain::tmClearMemoryTimer()
 {
+    // The place in the run, kept in memory as answers come, reaches the settings file here.
+    IniFlush();
     if (--m_clearMemoryCountdown > 0)
         return;
     TrimWorkingSet();
@@ -156,8 +160,27 @@ void TfrmMain::showEvent(QShowEvent* event)
     Guarded(this, [this] { FormShow(); });
 }
 
+void TfrmMain::setSpeechEngine(speech::SpeechEngine* engine)
+{
+    m_read->setEngine(engine);
+}
+
+QString TfrmMain::spokenText() const
+{
+    if (m_run->shown() != PracticeRun::Shown::Question || !m_run->question())
+        return {};
+    return speech::SpokenText(*m_run->question(), m_run->session()->optionOrder().permutation());
+}
+
+void TfrmMain::hideEvent(QHideEvent* event)
+{
+    m_read->stop();
+    QMainWindow::hideEvent(event);
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
+    m_read->stop();
     Guarded(this, [this] { FormClose(); });
     event->accept();
     // Closing the main window ends the program even while other windows are open.
@@ -271,7 +294,7 @@ void TfrmMain::btnSetWrongClick()
 void TfrmMain::drawStatusLine()
 {
     statusBar()->showMessage(practice::ResumeBankLine(m_run->car()) +
-                             QStringLiteral("　　答题：A–D 或 1–4 选择，Y/N 判断对错，Enter 提交多选，←/→ 换题"));
+                             QStringLiteral("　　答题：A–D 或 1–4 选择，Y/N 判断对错，Enter 提交多选，←/→ 换题，R 朗读"));
 }
 
 void TfrmMain::drawQuestion()
@@ -280,11 +303,13 @@ void TfrmMain::drawQuestion()
     case PracticeRun::Shown::Nothing:
         return;
     case PracticeRun::Shown::Empty:
+        m_read->stop();
         questionPanel->showText(m_run->placeholderText());
         m_buttons->showFor(question::Kind::None);
         clearAnswerArea();
         return;
     case PracticeRun::Shown::Unreadable:
+        m_read->stop();
         questionPanel->showText(m_run->placeholderText());
         m_buttons->setAnswerable(false);
         clearAnswerArea();
@@ -293,7 +318,8 @@ void TfrmMain::drawQuestion()
     case PracticeRun::Shown::Question:
         break;
     }
-    const Question& q = *m_run->question();
+    // Options and letters as the learner sees them ("选项乱序"); the run keeps the bank's.
+    const Question q = m_run->session()->shownQuestion();
     const SheetEntry& entry = m_run->entry();
     m_buttons->setAnswerable(true);
     btnShowAnswer->setEnabled(true);
@@ -303,7 +329,7 @@ void TfrmMain::drawQuestion()
     questionPanel->showQuestion(q, entry.number);
     gbAnswerArea->setTitle(m_run->answerCaption());
     lblAnswer->setText(q.answer);
-    lblUserAnswer->setText(entry.answer);
+    lblUserAnswer->setText(m_run->session()->optionOrder().toShown(entry.answer));
     // A result without an answer was carried over from an earlier sitting: the cell shows it, the
     // question comes fresh.
     const bool answeredHere = !entry.answer.isEmpty();
@@ -312,6 +338,7 @@ void TfrmMain::drawQuestion()
     memAnalysis->setPlainText(QStringLiteral("【试题分析】\n") + q.analysis);
     memAnalysis->verticalScrollBar()->setValue(0);
     btnSetWrong->setEnabled(m_run->canMarkWrong());
+    m_read->questionShown(m_run->session()->showing());
 }
 
 void TfrmMain::drawReveal()
@@ -337,7 +364,7 @@ void TfrmMain::clearAnswerArea()
 void TfrmMain::drawOutcome(const AnswerOutcome& outcome)
 {
     using State = AnswerOutcome::State;
-    lblUserAnswer->setText(outcome.given);
+    lblUserAnswer->setText(m_run->session()->optionOrder().toShown(outcome.given));
     // The chosen letters look pressed as long as they are the run's selection.
     m_buttons->showChosen(m_run->chosen());
     if (outcome.state == State::Choosing)
@@ -346,6 +373,8 @@ void TfrmMain::drawOutcome(const AnswerOutcome& outcome)
     imgWrong->setVisible(!outcome.right);
     if (!outcome.right)
         btnSetWrong->setEnabled(false);
+    // The prompt is never spoken over the question.
+    m_read->beforeSound();
     m_aids->playSound(outcome.right);
 }
 

@@ -21,6 +21,10 @@ class SheetView;
 class StudyAids;
 struct AnswerOutcome;
 struct SheetEntry;
+namespace speech {
+class ReadAloudButton;
+class SpeechEngine;
+} // namespace speech
 
 /// The practice screen and the program's main window. It arranges the navigation bar, the question
 /// panel, the answer area, the study aids and the answer sheet, draws what its practice run
@@ -41,6 +45,8 @@ public:
 
     /// The run on screen: its question, stepping, resume, reveal and auto-advance rules.
     PracticeRun* run() const { return m_run; }
+    /// The voice of "朗读" (not owned; null: none, and the button says what to install).
+    void setSpeechEngine(speech::SpeechEngine* engine);
 
     /// Ticks left before the next working-set trim.
     int clearMemoryCountdown() const { return m_clearMemoryCountdown; }
@@ -81,6 +87,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,10 +103,13 @@ private:
     void drawOutcome(const AnswerOutcome& outcome);
     void drawStatusLine();
     void clearAnswerArea();
+    /// What "朗读" reads for the question on screen.
+    QString spokenText() const;
 
     PracticeRun* m_run = nullptr;
     AnswerButtons* m_buttons = nullptr;
     StudyAids* m_aids = nullptr;
+    speech::ReadAloudButton* m_read = nullptr;
     AnchoredArea* m_answerPanel = nullptr;
 
     NavigationBar* sFrameBar1 = nullptr;

@@ -11,6 +11,7 @@
 #include "practice/PracticeRun.h"
 #include "practice/QuestionPanel.h"
 #include "practice/StudyAids.h"
+#include "speech/ReadAloudButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +162,10 @@ QWidget* TfrmMain::buildAnswerArea()
     panel->place(btnNext, {654, 74}, {105, 35});
     panel->place(btnShowAnswer, {470, 74}, {69, 35});
     panel->place(btnSetWrong, {401, 74}, {68, 35});
+
+    m_read = new speech::ReadAloudButton([this] { return spokenText(); }, this);
+    m_read->button()->setFont(UiFont(12));
+    panel->place(m_read->button(), {7, 20}, {80, 24});
 
     m_aids->placeIn(panel);
     return panel;

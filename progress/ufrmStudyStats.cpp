@@ -142,14 +142,16 @@ TfrmStudyStats::TfrmStudyStats(QWidget* parent) : QDialog(parent)
     grid->setRowStretch(1, 2);
     layout->addLayout(grid, 1);
 
-    // Answers given while the window is open show at once (several in a row are drawn once).
+    // Answers given while the window is open show within a second; the figures are drawn at most
+    // once a second however fast the answers come, so answering stays quick.
     m_refresh = new QTimer(this);
     m_refresh->setSingleShot(true);
-    m_refresh->setInterval(0);
     connect(m_refresh, &QTimer::timeout, this, [this] { Guarded(this, [this] { ShowStats(); }); });
     connect(&progress::StudyEvents::instance(), &progress::StudyEvents::recorded, this, [this] {
-        if (isVisible())
-            m_refresh->start();
+        if (!isVisible() || m_refresh->isActive())
+            return;
+        const qint64 since = m_lastDrawn.isValid() ? m_lastDrawn.elapsed() : kRefreshGap;
+        m_refresh->start(static_cast<int>(std::max<qint64>(0, kRefreshGap - since)));
     });
 }
 
@@ -162,6 +164,7 @@ void TfrmStudyStats::showEvent(QShowEvent* event)
 
 void TfrmStudyStats::ShowStats()
 {
+    m_lastDrawn.start();
     const VehicleClass* c = CurrentBank::instance().vehicleClass();
     if (!c) {
         lblTitle->setText(QStringLiteral("学习统计"));

@@ -5,6 +5,7 @@
 #include "progress/StudyStats.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QChartView;
 class QLabel;
@@ -46,4 +47,7 @@ private:
     progress::Readiness m_readiness;
     QList<exam::ExamRecord> m_exams;
     QTimer* m_refresh = nullptr;
+    /// When the figures were last drawn, and the least time between two redraws after answers.
+    QElapsedTimer m_lastDrawn;
+    static constexpr qint64 kRefreshGap = 1000;
 };

@@ -10,6 +10,7 @@ packages=(
     fonts-wqy-microhei
     desktop-file-utils appstream dpkg-dev ccache
     unicode-data libespeak-ng-dev espeak-ng-data
+    linux-perf
 )
 
 missing=()

@@ -37,6 +37,8 @@ const QList<Skin>& skins()
 }
 
 int g_active = 1;
+// Fusion is the application's style (directly, or under the style sheet's proxy).
+bool g_fusionSet = false;
 
 QColor color(const Skin& skin, const char* key)
 {
@@ -102,10 +104,18 @@ bool apply(int number)
     if (number < 1 || number > skins().size())
         return false;
     const Skin& s = skins()[number - 1];
-    if (QApplication::style()->name() != u"fusion")
+    const QString sheet = styleSheetOf(s);
+    // Every window made later takes the application's palette and sheet as it is polished; setting
+    // them again would polish every existing window once more for nothing.
+    if (number == g_active && g_fusionSet && qApp->styleSheet() == sheet)
+        return true;
+    // Once a sheet is set, the application's style is the sheet's proxy over Fusion, whose name is
+    // not "fusion": setting Fusion again would throw the proxy away and polish everything anew.
+    if (!g_fusionSet && QApplication::style()->name() != u"fusion")
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    g_fusionSet = true;
     QApplication::setPalette(paletteOf(s));
-    qApp->setStyleSheet(styleSheetOf(s));
+    qApp->setStyleSheet(sheet);
     g_active = number;
     return true;
 }

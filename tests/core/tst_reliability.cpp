@@ -1,6 +1,7 @@
 // Damaged, locked, replaced and read-only banks; rebuilds over them; settings files that must not
 // be hurt. Every fixture is made in a temporary folder.
 #include "AHelper/BankFiles.h"
+#include "AHelper/DataLocation.h"
 #include "AHelper/IniHelper.h"
 #include "AHelper/MarkWriter.h"
 #include "AHelper/Sqlite/BankHandle.h"
@@ -772,6 +773,71 @@ private slots:
         QCOMPARE(MarkWriter::instance().replayKept(), 0);
         QCOMPARE(bankMarks(QStringLiteral("tb_km1_chapter1"), 5), QStringLiteral("1/2"));
         MarkWriter::instance().setNotifier(nullptr);
+    }
+
+    // The program's connection keeps its journal between writes: a finished write leaves at most a
+    // journal whose header is zeroed, which the start neither recovers nor backs up, and which keeps
+    // no other program from reading the bank.
+    void finishedWriteLeavesNoJournalThatCounts()
+    {
+        const QString bank = m_bank->bankPath();
+        PracticeSession session;
+        showOnly(session, QStringLiteral("tb_km1_chapter1"), 5);
+        QCOMPARE(answerWrong(session).state, AnswerOutcome::State::Judged);
+        QCOMPARE(bankMarks(QStringLiteral("tb_km1_chapter1"), 5), QStringLiteral("1/1"));
+        const QString journal = bank + QStringLiteral("-journal");
+        if (QFileInfo::exists(journal))
+            QCOMPARE(readBytes(journal).left(8), QByteArray(8, '\0'));
+        QCOMPARE(readOnlyOpen(bank), SQLITE_OK);
+        const bankfiles::Recovery recovery = bankfiles::RecoverInterruptedWrite(bank);
+        QVERIFY(!recovery.needed);
+        QString error;
+        const QString copy = bankfiles::BackupBankFile(bank, &error);
+        QVERIFY2(!copy.isEmpty(), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral("-journal")));
+        // The write after it goes through the same journal.
+        showOnly(session, QStringLiteral("tb_km1_chapter1"), 5);
+        QCOMPARE(answerWrong(session).state, AnswerOutcome::State::Judged);
+        QCOMPARE(bankMarks(QStringLiteral("tb_km1_chapter1"), 5), QStringLiteral("1/2"));
+        QVERIFY(bankfiles::CheckStart().bankUsable);
+    }
+
+    // The key is derived once per bank file and process: the start check, the kept connection,
+    // the build digest and a backup open the bank without deriving it again.
+    void keyIsDerivedOncePerProcess()
+    {
+        const QString bank = m_bank->bankPath();
+        QVERIFY(bankfiles::CheckStart().bankUsable);
+        const int derived = BankKeyDerivations();
+        CloseAllConnections();
+        QVERIFY(bankfiles::CheckStart().bankUsable);
+        QVERIFY(QueryTable(QStringLiteral("select count(*) as n from tb_km1_chapter1"))->fieldAsInt(
+                    QStringLiteral("n")) > 0);
+        BankBuildDigest(bank);
+        QVERIFY(!bankfiles::BackupBankFile(bank).isEmpty());
+        QCOMPARE(BankKeyDerivations(), derived);
+        // A bank another program keyed with the passphrase reads the same.
+        QCOMPARE(RawBank(bank).text(QStringLiteral("select count(*) from tb_km1_chapter1")),
+                 QueryTable(QStringLiteral("select count(*) as n from tb_km1_chapter1"))->fieldAsString(
+                     QStringLiteral("n")));
+    }
+
+    // The kept connection's page cache holds the whole bank, up to its bound.
+    void pageCacheHoldsTheBank()
+    {
+        const qint64 size = QFileInfo(m_bank->bankPath()).size();
+        qint64 cache = 0;
+        WithBankHandle([&](sqlite3* db) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, "pragma cache_size", -1, &stmt, nullptr);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                cache = sqlite3_column_int64(stmt, 0);
+            sqlite3_finalize(stmt);
+        });
+        // Negative: KiB rather than pages.
+        QVERIFY(cache < 0);
+        QVERIFY(-cache * 1024 >= size);
+        QVERIFY(-cache <= 64 * 1024);
     }
 
     // ---- Settings ----

@@ -44,6 +44,25 @@ private slots:
         QCOMPARE(IniLastPath(), ini());
     }
 
+    // A value that changes with every answer is seen at once and reaches the file with the next
+    // flush (or the next ordinary write); a file that does not exist yet is made at once.
+    void heldValueReachesTheFileAtTheFlush()
+    {
+        QVERIFY(IniHoldString(kIniSection, QStringLiteral("LastTestIDcar1"), QStringLiteral("3")));
+        QCOMPARE(read(), QByteArray("[Velmora]\r\nLastTestIDcar1=3\r\n"));
+        for (int n = 4; n <= 9; ++n)
+            QVERIFY(IniHoldString(kIniSection, QStringLiteral("LastTestIDcar1"), QString::number(n)));
+        QCOMPARE(IniReadInteger(kIniSection, QStringLiteral("LastTestIDcar1"), 0), 9);
+        QCOMPARE(read(), QByteArray("[Velmora]\r\nLastTestIDcar1=3\r\n"));
+        QVERIFY(IniFlush());
+        QCOMPARE(read(), QByteArray("[Velmora]\r\nLastTestIDcar1=9\r\n"));
+        // Held again, then another key written: both reach the file together.
+        QVERIFY(IniHoldString(kIniSection, QStringLiteral("LastTestIDcar1"), QStringLiteral("10")));
+        QVERIFY(IniWriteString(kIniSection, QStringLiteral("Skin"), QStringLiteral("2")));
+        QCOMPARE(read(), QByteArray("[Velmora]\r\nLastTestIDcar1=10\r\nSkin=2\r\n"));
+        QVERIFY(IniFlush());
+    }
+
     void readInteger_data()
     {
         QTest::addColumn<QByteArray>("stored");

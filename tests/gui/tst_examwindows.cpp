@@ -382,8 +382,9 @@ private slots:
     // the result ends the finished exam, "查看答卷" keeps it open to look through.
     void handInWindowsBelongToTheExam()
     {
-        QCOMPARE(Forms().frmSubmit->parentWidget(), exam());
-        QCOMPARE(Forms().frmScore->parentWidget(), exam());
+        QWidget* window = exam(); // made with its dialogs
+        QCOMPARE(Forms().frmSubmit->parentWidget(), window);
+        QCOMPARE(Forms().frmScore->parentWidget(), window);
         QVERIFY(Forms().frmSubmit->isModal());
         for (const char* leave : {"btnClose", "btnReview"}) {
             startExam(1);

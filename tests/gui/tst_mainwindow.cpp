@@ -40,13 +40,17 @@ private slots:
     }
     void cleanup() { m_program.reset(); }
 
-    void everyWindowIsCreatedOnceWithItsCaption()
+    // Only the practice screen is made at start; every other window when first asked for, once,
+    // hidden, with its caption.
+    void windowsAreMadeOnceWhenFirstNeeded()
     {
         TfrmMain* main = start();
         QCOMPARE(main->windowTitle(), QStringLiteral("澄岚驾考单机版（2015年最新全国通用驾考软件） V26.2"));
-        const QList<QDialog*> windows = main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        const QList<QWidget*> asked = AllForms();
         QStringList names;
-        for (QDialog* w : windows) {
+        for (QWidget* w : asked) {
+            QVERIFY(w);
             names << w->objectName();
             QVERIFY(!w->isVisible());
             QVERIFY(!w->windowTitle().isEmpty());
@@ -54,18 +58,20 @@ private slots:
         QCOMPARE(names, (QStringList{"frmBigPic", "frmKm1Chapter", "frmKm4Chapter", "frmKm1Special", "frmKm4Special",
                                      "frmKm1Wrong", "frmKm4Wrong", "frmTestImport", "frmGuide", "frmGuideModify",
                                      "frmSearchTest", "frmSearchTestView", "frmMock1", "frmMock2", "frmMock0",
-                                     "frmShowGuide", "frmTestModifySelectChapter", "frmTestModify",
-                                     "frmTestUpgrade",
-                                     // Created after the 22: the exam record and the statistics.
-                                     "frmExamRecord", "frmStudyStats"}));
-        // The hand-in confirmation and the result are dialogs of the exam window.
-        QStringList examDialogs;
-        for (QDialog* w : Forms().frmMock2->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
-            examDialogs << w->objectName();
-            QVERIFY(!w->isVisible());
-            QVERIFY(!w->windowTitle().isEmpty());
+                                     "frmSubmit", "frmShowGuide", "frmTestModifySelectChapter", "frmTestModify",
+                                     "frmTestUpgrade", "frmScore", "frmExamRecord", "frmStudyStats"}));
+        // Asked again, the same windows; each is a child of the main window exactly once, but the
+        // hand-in confirmation and the result, which are dialogs of the exam window.
+        const QList<QDialog*> children = main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), asked.size() - 2);
+        QWidget* exam = Forms().frmMock2;
+        for (QWidget* w : asked) {
+            const bool ofExam = w == Forms().frmSubmit.made() || w == Forms().frmScore.made();
+            QCOMPARE(children.count(qobject_cast<QDialog*>(w)), ofExam ? 0 : 1);
+            if (ofExam)
+                QCOMPARE(w->parentWidget(), exam);
         }
-        QCOMPARE(examDialogs, (QStringList{"frmSubmit", "frmScore"}));
+        QCOMPARE(AllForms(), asked);
     }
 
     void controlsCarryTheirNames()

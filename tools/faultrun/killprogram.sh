@@ -36,19 +36,30 @@ for ((i = 1; i <= runs; i++)); do
     "$program" --data "$work/Data" >/dev/null 2>&1 &
     pid=$!
     sleep 1.2
-    # Without a window manager nothing gives the window the keyboard: give it.
-    wid=$(xdotool search --onlyvisible --class drvtrainer 2>/dev/null | tail -n 1)
-    [ -n "$wid" ] && xdotool windowfocus "$wid" 2>/dev/null
-    # A question to resume is offered: start from the place kept.
+    # Without a window manager nothing gives a window the keyboard: give it to the program's top
+    # visible window before every burst of keys. (The class part of WM_CLASS is the program's
+    # Chinese display name; the instance part is its binary.)
+    focus() {
+        local wid
+        wid=$(xdotool search --onlyvisible --classname drvtrainer 2>/dev/null | tail -n 1)
+        [ -n "$wid" ] && xdotool windowfocus "$wid" 2>/dev/null
+    }
+    # A place to resume may be offered before the main window shows: take it.
+    focus
     xdotool key --clearmodifiers Return 2>/dev/null
+    sleep 0.5
     end=$((SECONDS + 1 + RANDOM % 3))
     while [ $SECONDS -lt $end ]; do
+        focus
         xdotool key --delay 15 "${keys[RANDOM % ${#keys[@]}]}" "${keys[RANDOM % ${#keys[@]}]}" 2>/dev/null
     done
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     journal=none
-    [ -s "$work/Data/Data.dll-journal" ] && journal=left && hot=$((hot + 1))
+    # The program keeps its journal between writes with the header zeroed: only one that still
+    # starts with the engine's magic number holds an unfinished write.
+    [ "$(head -c 8 "$work/Data/Data.dll-journal" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = d9d505f920a163d7 ] &&
+        journal=left && hot=$((hot + 1))
     result=$("$driver" check "$work" - 2>&1)
     rc=$?
     grep -q '^lockout' <<< "$result" && lockouts=$((lockouts + 1))

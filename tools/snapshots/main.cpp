@@ -10,10 +10,13 @@
 #include "app/AppForms.h"
 #include "navigation/FrameBar.h"
 #include "practice/AnswerSheet.h"
+#include "exam/ufrmMock0.h"
+#include "exam/ufrmMock2.h"
 #include "practice/ufrmMain.h"
 #include "search/ufrmBigPic.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -153,6 +156,33 @@ int main(int argc, char* argv[])
     viewer->show();
     save(viewer, QStringLiteral("bigpic"));
     viewer->hide();
+
+    // "朗读" and "选项乱序" on both question screens, a choice answered wrongly in shown letters.
+    w->resize(1366, 768);
+    w->ShowBankTitle();
+    w->LoadQuestionList(QString());
+    for (const char* box : {"ckbShuffleOptions", "ckbAutoRead"})
+        if (auto* b = w->findChild<QCheckBox*>(QLatin1String(box)); b && !b->isChecked())
+            b->click();
+    answerWrong(w, findQuestion(w, u'C', true), QStringLiteral("A"));
+    save(w, QStringLiteral("practice-1366x768-read-shuffled"));
+    practice::SetShuffleOptions(true, true);
+    QDialog* mock0 = Forms().frmMock0;
+    mock0->show();
+    save(mock0, QStringLiteral("exam-choice"));
+    mock0->hide();
+    TfrmMock2* exam = Forms().frmMock2;
+    exam->StartExam(1);
+    for (int n = 1; n <= exam->session()->count(); ++n) {
+        exam->GotoExamQuestion(n);
+        const Question* q = exam->session()->practice()->question() ? &*exam->session()->practice()->question() : nullptr;
+        if (q && q->kind == question::Kind::Single && !q->picName.isEmpty())
+            break;
+    }
+    exam->findChild<QPushButton*>(QStringLiteral("btnA"))->click();
+    save(exam, QStringLiteral("exam-read-shuffled"));
+    exam->ScoreExam();
+    exam->hide();
 
     // Last, as it damages the temporary bank: a question whose page cannot be read.
     w->ShowBankTitle();
