@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(children.size(), asked.size() - 2);
         QWidget* exam = Forms().frmMock2;
         for (QWidget* w : asked) {
-            const bool ofExam = w == Forms().frmSubmit.made() || w == Forms().frmScore.made();
+            const bool ofExam = w->objectName() == u"frmSubmit" || w->objectName() == u"frmScore";
             QCOMPARE(children.count(qobject_cast<QDialog*>(w)), ofExam ? 0 : 1);
             if (ofExam)
                 QCOMPARE(w->parentWidget(), exam);
