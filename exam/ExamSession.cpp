@@ -141,6 +141,11 @@ QString CountsText(const ExamScore& score)
     return QStringLiteral("答对 %1 题　答错 %2 题　未答 %3 题").arg(score.right).arg(score.wrong).arg(score.unanswered);
 }
 
+QString EmptyChoiceText()
+{
+    return QStringLiteral("还没有选择答案：请先选出答案（可多选），再点“选好了”。");
+}
+
 QString ClockSpoken(int seconds)
 {
     seconds = std::max(seconds, 0);

@@ -80,6 +80,8 @@ QString ExamSubjectLine(int car);
 QString CandidateText(int car);
 /// The counts beside a score: "答对 93 题　答错 5 题　未答 2 题".
 QString CountsText(const ExamScore& score);
+/// The hint box's words when "选好了" is pressed with nothing chosen.
+QString EmptyChoiceText();
 /// What a screen reader says of the clock: "剩余时间 44 分 59 秒".
 QString ClockSpoken(int seconds);
 /// The paper's query over an exam view (a name from the program's class table).

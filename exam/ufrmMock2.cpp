@@ -79,9 +79,10 @@ TfrmMock2::TfrmMock2(QWidget* parent) : QDialog(parent), m_exam(new exam::ExamSe
     setWindowTitle(QStringLiteral("驾驶理论考试系统"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(UiFont(11));
-    resize(994, 700);
-    // Below this the answer buttons, the clock row or the sheet's ten columns would not fit.
-    setMinimumSize(994, 640);
+    // The answer row (read aloud, A-D and 选好了) and the sheet's ten columns need a little more width
+    // than the terminal's 994; below this they would not fit.
+    setMinimumSize(1060, 640);
+    resize(1060, 700);
     buildUi();
     connectHandlers();
 }
@@ -517,7 +518,7 @@ void TfrmMock2::AnswerExamQuestion(const QString& input)
     if (out.state == AnswerOutcome::State::Ignored) {
         const PracticeSession* s = m_exam->practice();
         if (input == u"OK" && m_exam->answerable() && s->question()->kind == question::Kind::Multiple) {
-            lblMsg->setText(practice::EmptyChoiceHint());
+            lblMsg->setText(exam::EmptyChoiceText());
             lblMsg->setToolTip(lblMsg->text());
         }
         return;

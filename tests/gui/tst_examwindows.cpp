@@ -278,6 +278,15 @@ private slots:
         }
         QVERIFY(n <= exam()->session()->count());
         QVERIFY(button(exam(), "btnSelectedOK")->isVisible());
+        // At the window's smallest the whole answer row fits: every button and the caption.
+        exam()->resize(exam()->minimumSize());
+        QCoreApplication::processEvents();
+        auto* questionBox = get<QGroupBox>(exam(), "gbQuestion");
+        QPushButton* ok = button(exam(), "btnSelectedOK");
+        QVERIFY(ok->mapTo(questionBox, QPoint(ok->width(), 0)).x() <= questionBox->width());
+        QCOMPARE(ok->width(), ok->minimumWidth());
+        auto* caption = get(exam(), "lblUserAnswerCaption");
+        QVERIFY(caption->width() >= caption->sizeHint().width());
         button(exam(), "btnSelectedOK")->click(); // nothing chosen: says what to do
         QVERIFY(get(exam(), "lblMsg")->text().contains(QStringLiteral("还没有选择答案")));
         QCOMPARE(entry(n).result, -1);
@@ -366,7 +375,7 @@ private slots:
 
         auto* sheet = get<QTableView>(exam(), "sgShow");
         QVERIFY(sheet->font().pixelSize() >= 12);
-        for (const QSize size : {exam()->minimumSize(), QSize(994, 700), QSize(1366, 768)}) {
+        for (const QSize size : {exam()->minimumSize(), QSize(1366, 768)}) {
             exam()->resize(size);
             QCoreApplication::processEvents();
             QCOMPARE(exam()->size(), size);
