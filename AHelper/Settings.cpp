@@ -31,6 +31,11 @@ QString positionKey(int car)
     return QStringLiteral("LastTestIDcar") + QString::number(car);
 }
 
+QString sinceKey(int car)
+{
+    return QStringLiteral("LastTestSincecar") + QString::number(car);
+}
+
 } // namespace
 
 bool autoNext()
@@ -117,6 +122,18 @@ void setLastPosition(int car, int number)
     // Written to the file within a second by the main window's timer (and at close), not on
     // every answer.
     IniHoldString(kIniSection, positionKey(car), QString::number(number));
+}
+
+QDateTime lastPositionSince(int car)
+{
+    return QDateTime::fromString(IniReadString(kIniSection, sinceKey(car), QString()).trimmed(),
+                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void setLastPositionSince(int car, const QDateTime& since)
+{
+    IniWriteString(kIniSection, sinceKey(car),
+                   since.isValid() ? since.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
 }
 
 bool isAdministrator()

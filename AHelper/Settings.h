@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The program's settings, each key and default written once. Values come from the settings file
@@ -34,9 +35,13 @@ void setSkin(int number);
 int currentCar();
 void setCurrentCar(int car);
 
-/// The question after which the whole-bank sequential run of a class was left (0: none).
+/// The furthest question the whole-bank sequential run of a class reached (0: none).
 int lastPosition(int car);
 void setLastPosition(int car, int number);
+/// When that run began (its first answer), so a resumed run can colour what was answered in it;
+/// invalid when the file holds none (an older settings file). Stored as readable ISO text.
+QDateTime lastPositionSince(int car);
+void setLastPositionSince(int car, const QDateTime& since);
 
 /// Whether the administrator's functions are shown.
 bool isAdministrator();

@@ -33,6 +33,9 @@ struct VehicleClass
     QString bankLine = {};
     /// The class as the exam window's title names it ("小车（科目一）").
     QString examName = {};
+    /// The vehicle the exam's candidate box names ("小车"); for the class that restores a driving
+    /// qualification, that reason.
+    QString vehicle = {};
     /// The question view; the exam, chapter and topic views carry its name with a suffix.
     QString testView = {};
     QString picTable = {};

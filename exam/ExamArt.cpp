@@ -105,7 +105,7 @@ QPixmap SubmitBackground()
     QPixmap pm = notice({460, 442}, QStringLiteral("考试确认窗口"), 26);
     QPainter p(&pm);
     text(p, QRect(30, 84, 400, 30), QStringLiteral("操作提示："), 18, true, Qt::black);
-    text(p, QRect(30, 118, 400, 50), QStringLiteral("1. 点击【确认交卷】，系统将提交考试成绩，结束考试！"), 15, false,
+    text(p, QRect(30, 118, 400, 50), QStringLiteral("1. 点击【确认提交】，系统将提交考试成绩，结束考试！"), 15, false,
          Qt::black);
     text(p, QRect(30, 168, 400, 50), QStringLiteral("2. 点击【继续考试】，将关闭本窗口，继续考试！"), 15, false,
          Qt::black);

@@ -107,6 +107,51 @@ QString ExamCaption(int car)
     return QStringLiteral("驾驶理论考试系统【") + c->examName + QStringLiteral("】");
 }
 
+namespace {
+
+QString subjectName(const VehicleClass& c)
+{
+    return c.subject == 4 ? QStringLiteral("科目四") : QStringLiteral("科目一");
+}
+
+} // namespace
+
+QString ExamSubjectLine(int car)
+{
+    const VehicleClass* c = FindVehicleClass(car);
+    if (!c)
+        return {};
+    return subjectName(*c) + QStringLiteral(" · ") + c->vehicle;
+}
+
+QString CandidateText(int car)
+{
+    QString text = QStringLiteral("考生姓名：澄岚软件");
+    const VehicleClass* c = FindVehicleClass(car);
+    if (!c)
+        return text;
+    text += QStringLiteral("\n考试科目：") + subjectName(*c);
+    // The class that restores a qualification is open to every vehicle: its line names the reason.
+    text += c->code == 5 ? QStringLiteral("\n考试原因：") + c->vehicle : QStringLiteral("\n考试车型：") + c->vehicle;
+    return text;
+}
+
+QString CountsText(const ExamScore& score)
+{
+    return QStringLiteral("答对 %1 题　答错 %2 题　未答 %3 题").arg(score.right).arg(score.wrong).arg(score.unanswered);
+}
+
+QString EmptyChoiceText()
+{
+    return QStringLiteral("还没有选择答案：请先选出答案（可多选），再点“选好了”。");
+}
+
+QString ClockSpoken(int seconds)
+{
+    seconds = std::max(seconds, 0);
+    return QStringLiteral("剩余时间 %1 分 %2 秒").arg(seconds / 60).arg(seconds % 60);
+}
+
 QString PaperQuery(const QString& examView)
 {
     return QStringLiteral(" select *  \r\n from ") + examView + QStringLiteral("\r\n");
@@ -123,7 +168,7 @@ int WrongsToFail(int questions, int pointsPerRight, int passMark)
 // ---- Session ----
 
 ExamSession::ExamSession(QObject* parent)
-    : QObject(parent), m_session(new PracticeSession(this)), m_writer(SaveExamRecord),
+    : QObject(parent), m_session(new PracticeSession(this)), m_pause(new QTimer(this)), m_writer(SaveExamRecord),
       m_chooseOrder(PracticeSession::ShuffleChooser(true))
 {
     m_session->setOrderChooser([this](const Question& q, int number) {
@@ -131,6 +176,13 @@ ExamSession::ExamSession(QObject* parent)
         if (kept != m_orders.cend())
             return *kept;
         return m_orders[number] = m_chooseOrder(q, number);
+    });
+    m_pause->setObjectName(QStringLiteral("tmWrongPause"));
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kWrongPauseMs);
+    connect(m_pause, &QTimer::timeout, this, [this] {
+        if (!m_handedIn)
+            emit advanceDue();
     });
 }
 
@@ -140,6 +192,31 @@ void ExamSession::setOrderChooser(PracticeSession::OrderChooser chooser)
     m_orders.clear();
 }
 
+bool ExamSession::advancePending() const
+{
+    return m_pause->isActive();
+}
+
+void ExamSession::finishPause()
+{
+    // Nothing to finish once the learner moved on or the exam ended.
+    if (!m_pause->isActive())
+        return;
+    m_pause->stop();
+    if (!m_handedIn)
+        emit advanceDue();
+}
+
+void ExamSession::cancelPause()
+{
+    m_pause->stop();
+}
+
+void ExamSession::setWrongPause(int ms)
+{
+    m_pause->setInterval(std::max(ms, 0));
+}
+
 void ExamSession::setRecordWriter(RecordWriter writer)
 {
     m_writer = writer ? std::move(writer) : RecordWriter(SaveExamRecord);
@@ -147,6 +224,7 @@ void ExamSession::setRecordWriter(RecordWriter writer)
 
 void ExamSession::reset()
 {
+    m_pause->stop();
     m_handedIn = false;
     m_failNoticeDue = false;
     m_failNoticeGiven = false;
@@ -193,8 +271,11 @@ AnswerOutcome ExamSession::answer(const QString& input, bool autoNext)
         m_session->answer(input, StudyOptions{autoNext, true, false, false, progress::TwoRightRemovesWrong()});
     if (out.state != AnswerOutcome::State::Judged)
         return out;
-    out.advance = autoNext;
     out.showAnswer = true;
+    // A wrong answer holds its verdict for a moment before moving on.
+    out.advance = autoNext && out.right;
+    if (autoNext && !out.right)
+        m_pause->start();
     const VehicleClass* c = FindVehicleClass(car());
     if (!out.right && c && !m_failNoticeGiven) {
         const int limit = WrongsToFail(count(), c->pointsPerRight, c->passMark);
@@ -234,6 +315,7 @@ std::optional<ExamVerdict> ExamSession::handIn()
     if (m_handedIn)
         return std::nullopt;
     m_handedIn = true;
+    m_pause->stop();
     m_clock.stop();
     const VehicleClass* c = FindVehicleClass(car());
     m_score = ScoreSheet(*sheet(), c ? c->passMark : kPassMark);

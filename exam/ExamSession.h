@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -72,11 +73,26 @@ ExamScore ScoreSheet(const AnswerSheet& sheet, int passMark);
 QString VerdictText(int score, int passMark);
 /// The exam window's caption for a class (its exam name); empty for an unknown code.
 QString ExamCaption(int car);
+/// The subject and vehicle of a class's exam in one line ("科目一 · 小车"); empty for an unknown code.
+QString ExamSubjectLine(int car);
+/// The candidate box of the exam window: the candidate, the subject and the vehicle (for the class
+/// that restores a qualification, that reason), one a line.
+QString CandidateText(int car);
+/// The counts beside a score: "答对 93 题　答错 5 题　未答 2 题".
+QString CountsText(const ExamScore& score);
+/// The hint box's words when "选好了" is pressed with nothing chosen.
+QString EmptyChoiceText();
+/// What a screen reader says of the clock: "剩余时间 44 分 59 秒".
+QString ClockSpoken(int seconds);
 /// The paper's query over an exam view (a name from the program's class table).
 QString PaperQuery(const QString& examView);
 /// The wrong answer with which a pass becomes impossible: the first whose lost points bring the
 /// best reachable score under the pass mark; 0 when even a full paper cannot pass.
 int WrongsToFail(int questions, int pointsPerRight, int passMark);
+
+/// How long a wrong answer's verdict, with the right answer beside it, stays in view before the
+/// exam's auto-advance moves on.
+inline constexpr int kWrongPauseMs = 1000;
 
 /// One mock exam: the paper on its answer sheet, judging (each answer final), the clock,
 /// and the hand-in that scores it once. Windows show what it returns and forward the learner's input.
@@ -103,8 +119,18 @@ public:
     void start();
 
     /// Judges an input for the question on screen. An answer is final once judged, and after
-    /// the hand-in no answer is taken. `autoNext` asks to move on after judging.
+    /// the hand-in no answer is taken. `autoNext` asks to move on after judging: a right answer
+    /// moves on at once (`advance`), a wrong one after its pause (`advanceDue`), so the learner
+    /// sees the right answer first.
     AnswerOutcome answer(const QString& input, bool autoNext);
+    /// A wrong answer's pause is running; its end moves on.
+    bool advancePending() const;
+    /// Ends a running pause at once and announces the move on.
+    void finishPause();
+    /// Drops a pending move on (the learner moved by hand, or the exam ended).
+    void cancelPause();
+    /// The pause's length (tests shorten it).
+    void setWrongPause(int ms);
     /// Whether the question on screen still takes an answer.
     bool answerable() const;
 
@@ -124,16 +150,22 @@ public:
     void setRecordWriter(RecordWriter writer);
 
     bool handedIn() const { return m_handedIn; }
+    int unansweredCount() const { return count() - answeredCount(); }
     /// Ends the exam, scores it once, stores its record (the time taken from the exam's clock, the
     /// date from the program's clock) and returns the verdict; nothing when it was handed in already.
     std::optional<ExamVerdict> handIn();
     /// The score of the last hand-in.
     const ExamScore& score() const { return m_score; }
 
+signals:
+    /// A wrong answer's pause ended: move on to the next question.
+    void advanceDue();
+
 private:
     void reset();
 
     PracticeSession* m_session;
+    QTimer* m_pause;
     ExamClock m_clock;
     RecordWriter m_writer;
     PracticeSession::OrderChooser m_chooseOrder;

@@ -51,6 +51,10 @@ TfrmExamRecord::TfrmExamRecord(QWidget* parent) : QDialog(parent)
     sgRecords->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     sgRecords->setToolTip(QStringLiteral("双击一次考试，练习其中答错的题"));
     layout->addWidget(sgRecords, 2);
+    lblHint = new QLabel(QStringLiteral("提示：双击一次考试，即可练习这次考试答错的题。"));
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setStyleSheet(QStringLiteral("color: #003c78"));
+    layout->addWidget(lblHint);
 
     chtScores = new QChartView;
     chtScores->setObjectName(QStringLiteral("chtScores"));
@@ -102,6 +106,7 @@ void TfrmExamRecord::ShowRecords()
     drawChart();
 
     const QList<exam::ChapterCount> chapters = exam::MostWrongChapters(m_records);
+    lblHint->setVisible(!m_records.isEmpty());
     if (m_records.isEmpty()) {
         lblChapters->setText(QStringLiteral("还没有考试记录。交卷后，每次考试的成绩都会记在这里。"));
     } else if (chapters.isEmpty()) {
@@ -145,4 +150,6 @@ void TfrmExamRecord::sgRecordsDblClick(int row)
     run.list = r.wrongQuestions;
     run.mode = QStringLiteral("［考试错题 - %1］").arg(r.takenAt.toString(QStringLiteral("MM-dd HH:mm")));
     emit AppActions::instance().runRequested(run);
+    // The practice screen, now on these questions, comes in front: the record steps aside.
+    close();
 }

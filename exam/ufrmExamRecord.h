@@ -19,6 +19,8 @@ public:
     explicit TfrmExamRecord(QWidget* parent = nullptr);
 
     QLabel* lblTitle = nullptr;
+    /// Says what a double-click on an exam does.
+    QLabel* lblHint = nullptr;
     QTableWidget* sgRecords = nullptr;
     QChartView* chtScores = nullptr;
     QLabel* lblChapters = nullptr;

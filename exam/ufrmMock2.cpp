@@ -80,7 +80,10 @@ TfrmMock2::TfrmMock2(QWidget* parent) : QDialog(parent), m_exam(new exam::ExamSe
     setWindowTitle(QStringLiteral("驾驶理论考试系统"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(UiFont(11));
-    resize(994, 700);
+    // The answer row (read aloud, A-D and 选好了) and the sheet's ten columns need a little more width
+    // than the terminal's 994; below this they would not fit.
+    setMinimumSize(1060, 640);
+    resize(1060, 700);
     buildUi();
     connectHandlers();
 }
@@ -89,6 +92,17 @@ void TfrmMock2::setDialogs(TfrmSubmit* submit, TfrmScore* score)
 {
     m_submit = submit;
     m_score = score;
+    // Both belong to the exam: they open in front of it, and closing them hands the focus back
+    // to it rather than to the practice screen.
+    for (QDialog* dialog : {static_cast<QDialog*>(submit), static_cast<QDialog*>(score)})
+        if (dialog && dialog->parentWidget() != this)
+            dialog->setParent(this, dialog->windowFlags());
+    if (m_score)
+        connect(m_score, &QDialog::finished, this, [this](int result) {
+            // Closing the result of a finished exam ends it; "查看答卷" keeps it open to look through.
+            if (result != TfrmScore::Review && m_exam->handedIn())
+                close();
+        });
 }
 
 void TfrmMock2::buildUi()
@@ -119,10 +133,8 @@ void TfrmMock2::buildUi()
     Image1->setPixmap(examart::Portrait());
     Image1->setFixedSize(98, 120);
     candidate->addWidget(Image1, 0, Qt::AlignHCenter);
-    sLabel5 = label("sLabel5",
-                    QStringLiteral("考生姓名：澄岚软件\n性      别：× ×\n考试科目：× × ×\n考试车型：× ×\n"
-                                   "考试原因：× × ×"),
-                    12);
+    sLabel5 = label("sLabel5", exam::CandidateText(0), 12);
+    sLabel5->setWordWrap(true);
     candidate->addWidget(sLabel5);
     candidate->addStretch(1);
     left->addWidget(sGroupBox7, 1);
@@ -176,7 +188,8 @@ void TfrmMock2::buildUi()
     top->addWidget(gbQuestion, 1);
 
     sGroupBox6 = box("sGroupBox6", QStringLiteral("答题信息"), false);
-    sGroupBox6->setFixedWidth(251);
+    // Ten columns of three-digit numbers with the scroll bar beside them.
+    sGroupBox6->setFixedWidth(271);
     auto* sheetBox = new QVBoxLayout(sGroupBox6);
     sheetBox->setContentsMargins(4, 8, 4, 4);
     sgShow = new ExamSheetView(m_exam->sheet());
@@ -184,7 +197,9 @@ void TfrmMock2::buildUi()
     colors.plain = palette().color(QPalette::Button);
     colors.text = Qt::black;
     sgShow->setColors(colors);
-    sgShow->setFont(UiFont(11));
+    // Numbers of three digits stay readable in ten columns.
+    sgShow->setFont(UiFont(12));
+    sgShow->horizontalHeader()->setMinimumSectionSize(12);
     sgShow->verticalHeader()->setDefaultSectionSize(29);
     sgShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgShow->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -226,6 +241,9 @@ void TfrmMock2::buildUi()
     btnSubmit = named(new QPushButton(QStringLiteral("交卷")), "btnSubmit");
     btnPre->setToolTip(QStringLiteral("上一题（键盘 ←）"));
     btnNext->setToolTip(QStringLiteral("下一题（键盘 →）"));
+    btnSubmit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    btnSubmit->setToolTip(QStringLiteral("交卷（键盘 Ctrl+J）"));
+    btnSubmit->setAccessibleDescription(QStringLiteral("结束考试并交卷：先确认，再计算成绩（Ctrl+J）"));
     for (QPushButton* b : {btnPre, btnNext, btnSubmit}) {
         b->setFont(UiFont(21, true));
         b->setFixedSize(88, 45);
@@ -270,6 +288,8 @@ void TfrmMock2::connectHandlers()
     connect(btnSubmit, &QPushButton::clicked, this, guard(this, &TfrmMock2::btnSubmitClick));
     connect(ckbAutoNext, &QCheckBox::clicked, this, guard(this, &TfrmMock2::ckbAutoNextClick));
     connect(tmTimeout, &QTimer::timeout, this, guard(this, &TfrmMock2::tmTimeoutTimer));
+    // A wrong answer's verdict has been in view for its pause: move on.
+    connect(m_exam, &exam::ExamSession::advanceDue, this, [this] { Guarded(this, [this] { StepExamQuestion(true); }); });
 
     m_buttons->installKeys(this);
     auto key = [this](const QKeySequence& sequence, QAbstractButton* button) {
@@ -301,6 +321,9 @@ void TfrmMock2::StartExam(int car)
     const QString caption = exam::ExamCaption(car);
     if (!caption.isEmpty())
         setWindowTitle(caption);
+    // The result of the exam before belongs to that exam.
+    if (m_score)
+        m_score->hide();
     LoadExamPaper(car);
     // The window may still be open on the last exam; a fresh paper starts its own clock.
     if (isVisible())
@@ -313,6 +336,9 @@ void TfrmMock2::StartExam(int car)
 void TfrmMock2::LoadExamPaper(int car)
 {
     m_exam->load(car);
+    if (FindVehicleClass(car))
+        sLabel5->setText(exam::CandidateText(car));
+    sLabel5->setAccessibleName(QStringLiteral("考生信息：") + exam::ExamSubjectLine(car));
     lblQuestion->setText(QStringLiteral("题目"));
     m_buttons->showFor(question::Kind::None);
     m_pictureBytes.clear();
@@ -335,7 +361,7 @@ void TfrmMock2::startClock()
         return;
     ckbAutoNext->setChecked(settings::autoNext());
     m_exam->start();
-    lblTimeout->setText(m_exam->clock().caption());
+    drawClock();
     btnSubmit->setEnabled(true);
     tmTimeout->start();
 }
@@ -374,6 +400,7 @@ void TfrmMock2::closeEvent(QCloseEvent* event)
     }
     tmTimeout->stop();
     m_exam->clock().stop();
+    m_exam->cancelPause();
     m_read->stop();
     QDialog::closeEvent(event);
 }
@@ -394,6 +421,8 @@ void TfrmMock2::GotoExamQuestion(int number)
 
 void TfrmMock2::sheetCellSelected()
 {
+    // Another question, by the learner or by the pause: nothing more is pending.
+    m_exam->cancelPause();
     m_exam->practice()->readSelected();
     ShowExamQuestion();
 }
@@ -487,8 +516,14 @@ void TfrmMock2::StepExamQuestion(bool forward)
 void TfrmMock2::AnswerExamQuestion(const QString& input)
 {
     const AnswerOutcome out = m_exam->answer(input, ckbAutoNext->isChecked());
-    if (out.state == AnswerOutcome::State::Ignored)
+    if (out.state == AnswerOutcome::State::Ignored) {
+        const PracticeSession* s = m_exam->practice();
+        if (input == u"OK" && m_exam->answerable() && s->question()->kind == question::Kind::Multiple) {
+            lblMsg->setText(exam::EmptyChoiceText());
+            lblMsg->setToolTip(lblMsg->text());
+        }
         return;
+    }
     if (out.state == AnswerOutcome::State::Choosing) {
         const QString given = m_exam->practice()->optionOrder().toShown(out.given);
         lblUserAnswer->setText(given);
@@ -524,7 +559,7 @@ void TfrmMock2::tmTimeoutTimer()
         tmTimeout->stop();
         return;
     }
-    lblTimeout->setText(m_exam->clock().caption());
+    drawClock();
     if (!m_exam->clock().expired())
         return;
     ScoreExam();
@@ -538,9 +573,21 @@ void TfrmMock2::btnSubmitClick()
     const int answered = m_exam->answeredCount();
     m_submit->setState(answered, m_exam->count() - answered, m_exam->clock().caption());
     const int result = m_submit->exec();
+    // The exam, not the window behind it, is in front again.
+    raise();
+    activateWindow();
     // The clock may have handed the exam in while the confirmation was open.
     if (result == QDialog::Accepted)
         ScoreExam();
+}
+
+void TfrmMock2::drawClock()
+{
+    lblTimeout->setText(m_exam->clock().caption());
+    // Said again only when the time shown changed (the timer ticks twice a second).
+    const QString spoken = exam::ClockSpoken(m_exam->clock().remainingSeconds());
+    if (lblTimeout->accessibleName() != spoken)
+        lblTimeout->setAccessibleName(spoken);
 }
 
 void TfrmMock2::ScoreExam()
@@ -552,12 +599,13 @@ void TfrmMock2::ScoreExam()
     m_read->stop();
     btnSubmit->setEnabled(false);
     m_buttons->setAnswerable(false);
-    lblTimeout->setText(m_exam->clock().caption());
+    drawClock();
     if (m_submit && m_submit->isVisible())
         m_submit->reject();
     if (m_score) {
         m_score->showVerdict(*verdict);
         m_score->show();
         m_score->raise();
+        m_score->activateWindow();
     }
 }

@@ -64,6 +64,8 @@ private:
     void connectHandlers();
     void showAnswerState();
     void startClock();
+    /// The time left, shown and spoken.
+    void drawClock();
     bool running() const;
     /// What "朗读" reads for the question on screen.
     QString spokenText() const;

@@ -72,8 +72,12 @@ void AnswerButtons::showChosen(const QString& chosen)
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = letters()[i];
         const bool on = chosen.contains(QChar(u'A' + i));
+        // Unchecked while still checkable: switching checkability alone drops the state without
+        // repainting, and the old look would stay on the next question.
+        b->setChecked(on && b->isCheckable());
         b->setCheckable(on);
         b->setChecked(on);
+        b->update();
     }
 }
 

@@ -87,6 +87,11 @@ QString ModeWithCount(const QString& mode, int count)
     return QStringLiteral("［") + (core.isEmpty() ? size : core + QStringLiteral(" · ") + size) + QStringLiteral("］");
 }
 
+QString EmptyChoiceHint()
+{
+    return QStringLiteral("这是多选题，还没有选择答案：先按 A–D（或 1–4）选出所有正确答案，再按“选好了”或 Enter 提交。");
+}
+
 QString NoQuestionsText()
 {
     return QStringLiteral("没有符合条件的试题");

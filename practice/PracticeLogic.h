@@ -47,6 +47,9 @@ int ResumeTarget(int lastAnswered, int count);
 /// "［章节练习 - 顺序练习 · 50 题］". A suffix without brackets gets them.
 QString ModeWithCount(const QString& mode, int count);
 
+/// What to do when a multiple choice is submitted with nothing chosen.
+QString EmptyChoiceHint();
+
 /// The text shown instead of a question when a run has none.
 QString NoQuestionsText();
 

@@ -3,12 +3,14 @@
 #include "practice/ReadableBank.h"
 
 #include "AHelper/BankQueries.h"
+#include "AHelper/Clock.h"
 #include "AHelper/CurrentBank.h"
 #include "AHelper/DrvHelper.h"
 #include "AHelper/Settings.h"
 #include "practice/PracticeLogic.h"
 #include "progress/StudyHistory.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QTimer>
 #include <exception>
@@ -56,7 +58,11 @@ void PracticeRun::start(const selection::RunRequest& request)
     CurrentBank::instance().setCar(request.car, 0);
     if (request.clearWrongOnRight)
         m_clearWrong = true;
-    if (request.filter == Filter::StartUp) {
+    // Every whole-bank sequential run of a class is the same run, however it was started: it
+    // offers and keeps the class's place.
+    const bool sequentialWholeBank =
+        request.filter == Filter::WholeBank && request.order == selection::Order::Sequential;
+    if (request.filter == Filter::StartUp || sequentialWholeBank) {
         showBankTitle(request.car);
         load(QString(), {}, request.car);
         return;
@@ -114,6 +120,8 @@ void PracticeRun::afterLoad(bool wholeBank)
     // and wrong runs neither offer it nor overwrite it.
     m_resumable = wholeBank;
     m_revealed = false;
+    m_furthest = 0;
+    m_since = QDateTime();
     emit loaded();
     if (count() == 0) {
         m_pause->stop();
@@ -126,12 +134,13 @@ void PracticeRun::afterLoad(bool wholeBank)
     int start = 1;
     if (m_resumable) {
         const int position = settings::lastPosition(car());
-        // A place beyond this list offers nothing.
-        if (position > 0 && position <= count()) {
-            if (m_ask && m_ask(practice::ResumePrompt(car(), position)))
-                start = practice::ResumeTarget(position, count());
-            else
-                settings::setLastPosition(car(), 0);
+        // A place beyond this list offers nothing. Declining starts from the first question but
+        // keeps the place until this run's first answer replaces it.
+        if (position > 0 && position <= count() && m_ask && m_ask(practice::ResumePrompt(car(), position))) {
+            start = practice::ResumeTarget(position, count());
+            m_furthest = position;
+            m_since = settings::lastPositionSince(car());
+            restoreEarlierAnswers();
         }
     }
     // The sheet starts at its first question.
@@ -139,6 +148,31 @@ void PracticeRun::afterLoad(bool wholeBank)
         showSelected();
     else
         goTo(start);
+}
+
+void PracticeRun::restoreEarlierAnswers()
+{
+    // Questions answered again in another run since show their latest answer.
+    QHash<QString, QHash<int, bool>> last;
+    try {
+        for (const progress::LastAnswer& a : progress::LastAnswersSince(m_since))
+            last[a.ref.table].insert(a.ref.id, a.right);
+    } catch (const ESQLiteException&) {
+        // The colours are a reminder only: a history that cannot be read leaves the sheet plain.
+        return;
+    }
+    if (last.isEmpty())
+        return;
+    AnswerSheet* s = sheet();
+    for (int n = 1; n <= m_furthest && n <= s->count(); ++n) {
+        const SheetEntry& e = s->entry(n);
+        const auto table = last.constFind(e.ref.table);
+        if (table == last.cend())
+            continue;
+        const auto right = table->constFind(e.ref.id);
+        if (right != table->cend())
+            s->setAnswer(n, QString(), *right ? 1 : 0);
+    }
 }
 
 // ---- The current question ----
@@ -153,6 +187,13 @@ QString PracticeRun::placeholderText() const
     default:
         return {};
     }
+}
+
+QString PracticeRun::chosen() const
+{
+    if (m_shown != Shown::Question || question()->kind != question::Kind::Multiple)
+        return {};
+    return m_session->optionOrder().toShown(m_session->chosen());
 }
 
 bool PracticeRun::canMarkWrong() const
@@ -226,6 +267,9 @@ void PracticeRun::showCurrent()
     m_answerVisible = reveal.answer;
     m_analysisVisible = reveal.analysis;
     m_answerCaption = QStringLiteral("【章节: ") + q.chapterTitle + QStringLiteral("】");
+    // A multiple choice says so: one letter alone is not yet an answer.
+    if (q.kind == question::Kind::Multiple)
+        m_answerCaption += QStringLiteral("   【多选题】");
     if (q.wrongTimes != 0)
         m_answerCaption += QStringLiteral("   【本题已做错 ") + QString::number(q.wrongTimes) + QStringLiteral(" 次】");
     emit questionChanged();
@@ -236,8 +280,16 @@ void PracticeRun::savePlace()
     if (!m_resumable)
         return;
     const int number = sheet()->selectedNumber();
-    if (number > 0)
-        settings::setLastPosition(car(), number);
+    if (number <= m_furthest)
+        return;
+    if (m_furthest == 0 && !m_since.isValid()) {
+        // A run that started afresh begins with its first answer, to the second.
+        const QDateTime now = Clock::now();
+        m_since = now.addMSecs(-now.time().msec());
+        settings::setLastPositionSince(car(), m_since);
+    }
+    m_furthest = number;
+    settings::setLastPosition(car(), number);
 }
 
 // ---- Answering ----
@@ -249,8 +301,11 @@ AnswerOutcome PracticeRun::answer(const QString& input, StudyOptions aids)
     aids.clearWrongOnRight = m_clearWrong;
     aids.twoRightRemovesWrong = progress::TwoRightRemovesWrong();
     const AnswerOutcome outcome = m_session->answer(input, aids);
-    if (outcome.state == AnswerOutcome::State::Ignored)
+    if (outcome.state == AnswerOutcome::State::Ignored) {
+        if (input == u"OK" && m_shown == Shown::Question && question()->kind == question::Kind::Multiple)
+            emit notice(practice::EmptyChoiceHint());
         return outcome;
+    }
     if (outcome.state == AnswerOutcome::State::Judged) {
         if (outcome.right)
             setReveal(false, false);

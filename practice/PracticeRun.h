@@ -6,6 +6,7 @@
 #include "selection/SelectionLogic.h"
 
 #include <QObject>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -61,6 +62,9 @@ public:
     /// The question on screen (when shown() is Question).
     const std::optional<Question>& question() const { return m_session->question(); }
     const SheetEntry& entry() const { return m_session->currentEntry(); }
+    /// The letters that show as chosen on the question on screen, as shown ("选项乱序"): a multiple
+    /// choice's selection so far (the recorded answer of an answered one); empty for other kinds.
+    QString chosen() const;
     int count() const { return m_session->count(); }
     int car() const { return m_session->car(); }
     /// The text the question area shows instead of a question (Empty, Unreadable).
@@ -84,7 +88,12 @@ public:
     const QString& caption() const { return m_caption; }
     /// Whether the loaded run remembers its place (the whole bank in sequence).
     bool isResumable() const { return m_resumable; }
-    /// Remembers the current question as the place to resume at (resumable runs only).
+    /// The furthest question this run reached with an answer (a resumed run starts from the place
+    /// it resumed); 0 before the first answer.
+    int furthest() const { return m_furthest; }
+    /// Remembers the current question as the place to resume at when it lies beyond the furthest
+    /// one answered in this run (resumable runs only). Going back to an earlier question keeps the
+    /// place; the first answer of a run that started afresh replaces the place of the run before.
     void savePlace();
 
     // ---- Answering ----
@@ -130,6 +139,9 @@ public:
     QString takeDamageNotice() { return std::exchange(m_damage, QString()); }
 
 signals:
+    /// A word for the learner about an input that did nothing (a multiple choice submitted with
+    /// nothing chosen).
+    void notice(const QString& text);
     /// A run was loaded (before its first question shows).
     void loaded();
     void captionChanged(const QString& caption);
@@ -144,6 +156,8 @@ signals:
 private:
     void setCaption(const QString& caption);
     void afterLoad(bool wholeBank);
+    /// Colours the sheet of a resumed run with the answers given in it, up to its furthest question.
+    void restoreEarlierAnswers();
     void showCurrent();
     void setReveal(bool answer, bool analysis);
     /// Hides what the learner asked to see of the question left behind.
@@ -160,6 +174,10 @@ private:
     QString m_damage;
     QString m_answerCaption;
     bool m_resumable = false;
+    int m_furthest = 0;
+    /// When the resumable run began (its first answer); invalid before it, or when a resumed
+    /// place came without one.
+    QDateTime m_since;
     bool m_clearWrong = false;
     /// The learner pressed "显试题分析" on the question on screen.
     bool m_revealed = false;

@@ -80,6 +80,9 @@ public:
     const std::optional<Question>& loadCurrent();
     /// The question on screen, if any.
     const std::optional<Question>& question() const { return m_question; }
+    /// The letters of a multiple choice chosen so far for the question on screen (its recorded
+    /// answer when it was answered), in the bank's letters; a letter toggles from here.
+    const QString& chosen() const { return m_selection; }
     /// Whether the question on screen is the one the current entry names.
     bool questionMatchesRecord() const;
 

@@ -203,6 +203,7 @@ void TfrmMain::connectHandlers()
     connect(m_run, &PracticeRun::revealChanged, this, &TfrmMain::drawReveal);
     connect(m_run, &PracticeRun::answered, this, &TfrmMain::drawOutcome);
     connect(m_run, &PracticeRun::countdownChanged, m_aids, &StudyAids::showCountdown);
+    connect(m_run, &PracticeRun::notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 
     // What the learner does goes to the run.
     connect(btnNext, &QPushButton::clicked, this, [this] { Guarded(this, [this] { m_run->next(); }); });
@@ -236,6 +237,15 @@ void TfrmMain::connectHandlers()
 void TfrmMain::StartRun(const selection::RunRequest& request)
 {
     m_run->start(request);
+    if (const QString damage = m_run->takeDamageNotice(); !damage.isEmpty())
+        MsgBox::warning(this, QApplication::applicationName(), damage);
+    // A run asked for from another window comes to the front.
+    if (isVisible()) {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    }
 }
 
 void TfrmMain::LoadQuestionList(const QString& query, const QVariantList& params, const QString& runMode)
@@ -314,13 +324,17 @@ void TfrmMain::drawQuestion()
     m_buttons->setAnswerable(true);
     btnShowAnswer->setEnabled(true);
     m_buttons->showFor(q.kind);
+    m_buttons->showChosen(m_run->chosen());
     drawReveal();
     questionPanel->showQuestion(q, entry.number);
     gbAnswerArea->setTitle(m_run->answerCaption());
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(m_run->session()->optionOrder().toShown(entry.answer));
-    imgRight->setVisible(entry.right());
-    imgWrong->setVisible(entry.answered() && !entry.right());
+    // A result without an answer was carried over from an earlier sitting: the cell shows it, the
+    // question comes fresh.
+    const bool answeredHere = !entry.answer.isEmpty();
+    imgRight->setVisible(answeredHere && entry.right());
+    imgWrong->setVisible(answeredHere && !entry.right());
     memAnalysis->setPlainText(QStringLiteral("【试题分析】\n") + q.analysis);
     memAnalysis->verticalScrollBar()->setValue(0);
     btnSetWrong->setEnabled(m_run->canMarkWrong());
@@ -350,13 +364,11 @@ void TfrmMain::clearAnswerArea()
 void TfrmMain::drawOutcome(const AnswerOutcome& outcome)
 {
     using State = AnswerOutcome::State;
-    const QString given = m_run->session()->optionOrder().toShown(outcome.given);
-    lblUserAnswer->setText(given);
-    if (outcome.state == State::Choosing) {
-        m_buttons->showChosen(given);
+    lblUserAnswer->setText(m_run->session()->optionOrder().toShown(outcome.given));
+    // The chosen letters look pressed as long as they are the run's selection.
+    m_buttons->showChosen(m_run->chosen());
+    if (outcome.state == State::Choosing)
         return;
-    }
-    m_buttons->showChosen({});
     imgRight->setVisible(outcome.right);
     imgWrong->setVisible(!outcome.right);
     if (!outcome.right)

@@ -120,6 +120,24 @@ bool HistoryTablesExist()
     return row->fieldAsInt(QStringLiteral("n")) == 3;
 }
 
+QList<LastAnswer> LastAnswersSince(const QDateTime& since)
+{
+    QList<LastAnswer> list;
+    if (!HistoryTablesExist())
+        return list;
+    auto rows = QueryTable(QStringLiteral("select TableName, id, Streak, LastAnswered from tb_StudyHistory "
+                                          "where Seen > 0 and LastAnswered is not null"));
+    for (; !rows->eof(); rows->next()) {
+        // Compared as times, not as texts: a time written with an offset still compares right.
+        const QDateTime at = QDateTime::fromString(rows->fieldAsString(QStringLiteral("LastAnswered")), Qt::ISODate);
+        if (since.isValid() && (!at.isValid() || at < since))
+            continue;
+        list << LastAnswer{{rows->fieldAsString(QStringLiteral("TableName")), rows->fieldAsInt(QStringLiteral("id"))},
+                           rows->fieldAsInt(QStringLiteral("Streak")) > 0};
+    }
+    return list;
+}
+
 int StateOf(const QuestionHistory& h)
 {
     if (h.seen == 0)

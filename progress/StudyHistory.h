@@ -61,6 +61,16 @@ std::optional<QuestionHistory> ReadHistory(const QuestionRef& question);
 /// Whether the bank has the history tables yet. Throws ESQLiteException.
 bool HistoryTablesExist();
 
+/// How a question was last answered.
+struct LastAnswer
+{
+    QuestionRef ref;
+    bool right = false;
+};
+/// The questions last answered at or after `since` (every answered question when `since` is
+/// invalid), with whether that answer was right. Throws ESQLiteException.
+QList<LastAnswer> LastAnswersSince(const QDateTime& since);
+
 /// The state a question is in before its next answer: kNeverAnswered, kLastWrong, or the run of
 /// right answers (1..kMaxRunState, longer runs counted as the longest).
 int StateOf(const QuestionHistory& history);

@@ -7,6 +7,7 @@
 #include "exam/ExamSession.h"
 #include "practice/SheetGrid.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -183,20 +184,49 @@ private slots:
         QCOMPARE(m_bank->value(QStringLiteral("tb_km1_chapter1"), 6, QStringLiteral("isWrong")), QStringLiteral("1"));
     }
 
+    // With auto-advance a right answer moves on at once; a wrong one first holds its verdict (the
+    // right answer beside it) for its pause.
     void autoNextAdvancesOnEveryJudgedAnswer()
     {
         ExamSession s;
         s.practice()->setMarkWriter([](const QList<MarkStatement>&) { return true; });
-        s.load(refs(3), 1);
+        s.load(refs(4), 1); // answer A
+        QSignalSpy due(&s, &ExamSession::advanceDue);
         select(s, 1);
-        QVERIFY(s.answer(QStringLiteral("B"), true).advance);
+        const AnswerOutcome wrong = s.answer(QStringLiteral("B"), true);
+        QVERIFY(!wrong.right);
+        QVERIFY(wrong.showAnswer);
+        QVERIFY(!wrong.advance);
+        QVERIFY(s.advancePending());
+        QCOMPARE(due.size(), 0);
+        s.finishPause();
+        QCOMPARE(due.size(), 1);
+        QVERIFY(!s.advancePending());
+
         select(s, 2);
         QVERIFY(s.answer(QStringLiteral("A"), true).advance);
+        QVERIFY(!s.advancePending());
         select(s, 3);
-        QVERIFY(!s.answer(QStringLiteral("A"), false).advance);
-        QCOMPARE(s.practice()->stepTarget(true), 1);
-        QCOMPARE(s.answeredCount(), 3);
-        QCOMPARE(s.wrongCount(), 1);
+        QVERIFY(!s.answer(QStringLiteral("B"), false).advance);
+        QVERIFY(!s.advancePending()); // no auto-advance, no pause
+
+        // The pause runs out by itself; a hand-in during it moves nowhere.
+        s.setWrongPause(5);
+        select(s, 4);
+        QVERIFY(!s.answer(QStringLiteral("C"), true).advance);
+        QTRY_COMPARE(due.size(), 2);
+        QCOMPARE(s.answeredCount(), 4);
+        QCOMPARE(s.wrongCount(), 3);
+        QCOMPARE(s.unansweredCount(), 0);
+
+        s.load(refs(2), 1);
+        select(s, 1);
+        s.answer(QStringLiteral("B"), true);
+        QVERIFY(s.advancePending());
+        QVERIFY(s.handIn());
+        QVERIFY(!s.advancePending());
+        s.finishPause();
+        QCOMPARE(due.size(), 2);
     }
 
     void scoring_data()

@@ -1,3 +1,4 @@
+#include "AHelper/Clock.h"
 #include "AHelper/DrvHelper.h"
 #include "AHelper/IniHelper.h"
 #include "AHelper/Sqlite/SqliteHelper.h"
@@ -50,6 +51,8 @@ class TestPracticeRun : public QObject
         }
     }
 
+    static int chaptersFilter() { return int(selection::RunRequest::Filter::Chapters); }
+
     static selection::RunRequest wholeBank(int car)
     {
         selection::RunRequest r;
@@ -73,24 +76,31 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("random");
         QTest::addColumn<int>("reply"); // -1: no one to ask
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("first");
         QTest::addColumn<QString>("storedAfter");
         const int startUp = int(selection::RunRequest::Filter::StartUp);
+        const int whole = int(selection::RunRequest::Filter::WholeBank);
         const int chapters = int(selection::RunRequest::Filter::Chapters);
-        QTest::newRow("yes: the question after the last answered") << "5" << startUp << 1 << true << 6 << "5";
-        QTest::newRow("no: from the start, forgotten") << "5" << startUp << 0 << true << 1 << "0";
-        QTest::newRow("the last question stays the last") << "20" << startUp << 1 << true << 20 << "20";
-        QTest::newRow("beyond the list: nothing offered") << "500" << startUp << 1 << false << 1 << "500";
-        QTest::newRow("nothing remembered") << "0" << startUp << 1 << false << 1 << "0";
-        QTest::newRow("no one to ask: from the start") << "5" << startUp << -1 << false << 1 << "0";
-        QTest::newRow("a chapter run neither offers nor forgets") << "5" << chapters << 1 << false << 1 << "5";
+        QTest::newRow("yes: the question after the last answered") << "5" << startUp << false << 1 << true << 6 << "5";
+        QTest::newRow("no: from the start, the place kept until an answer")
+            << "5" << startUp << false << 0 << true << 1 << "5";
+        QTest::newRow("the last question stays the last") << "20" << startUp << false << 1 << true << 20 << "20";
+        QTest::newRow("beyond the list: nothing offered") << "500" << startUp << false << 1 << false << 1 << "500";
+        QTest::newRow("nothing remembered") << "0" << startUp << false << 1 << false << 1 << "0";
+        QTest::newRow("no one to ask: from the start") << "5" << startUp << false << -1 << false << 1 << "5";
+        QTest::newRow("the frame's 顺序练习 is the same run") << "5" << whole << false << 1 << true << 6 << "5";
+        QTest::newRow("the frame's 随机练习 neither offers nor forgets")
+            << "5" << whole << true << 1 << false << 1 << "5";
+        QTest::newRow("a chapter run neither offers nor forgets") << "5" << chapters << false << 1 << false << 1 << "5";
     }
     void resume()
     {
         QFETCH(QString, stored);
         QFETCH(int, filter);
+        QFETCH(bool, random);
         QFETCH(int, reply);
         QFETCH(bool, asked);
         QFETCH(int, first);
@@ -105,6 +115,8 @@ private slots:
             });
         selection::RunRequest request = wholeBank(1);
         request.filter = selection::RunRequest::Filter(filter);
+        request.order = random ? selection::Order::Random : selection::Order::Sequential;
+        request.mode = random ? QStringLiteral("［随机练习］") : QStringLiteral("［顺序练习］");
         request.chapters = {1, 2};
         run.start(request);
         QCOMPARE(prompts.size(), asked ? 1 : 0);
@@ -115,7 +127,143 @@ private slots:
         QCOMPARE(run.entry().number, first);
         QCOMPARE(run.shown(), PracticeRun::Shown::Question);
         QCOMPARE(IniReadString(kIniSection, QStringLiteral("LastTestIDcar1"), QString()), storedAfter);
-        QCOMPARE(run.isResumable(), filter == int(selection::RunRequest::Filter::StartUp));
+        QCOMPARE(run.isResumable(), filter != chaptersFilter() && !random);
+        if (filter != chaptersFilter())
+            QVERIFY(run.caption().endsWith(request.mode));
+    }
+
+    // The place is the furthest question answered in the run: going back to an earlier one keeps
+    // it; a run started afresh replaces it with its own first answer. Each class keeps its own.
+    void furthestPlace_data()
+    {
+        QTest::addColumn<int>("car");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<int>("resumesAt");
+        QTest::newRow("1 to 10, then 9 again") << 1 << "0" << 1 << "go1 对 go2 对 go3 对 go4 D go5 A go6 B go7 C go8 错 "
+                                                                     "go9 A go10 A go9 B"
+                                                << "10" << 11;
+        QTest::newRow("resumed, an earlier question again") << 1 << "5" << 1 << "go3 对"
+                                                            << "5" << 6;
+        QTest::newRow("resumed, further on") << 1 << "5" << 1 << "go7 C"
+                                             << "7" << 8;
+        QTest::newRow("declined: replaced by the first answer") << 1 << "5" << 0 << "go2 错"
+                                                                << "2" << 3;
+        QTest::newRow("declined, not answered: kept") << 1 << "5" << 0 << "go2 next"
+                                                      << "5" << 6;
+        QTest::newRow("subject four keeps its own") << 6 << "0" << 1 << "go1 对 go2 对"
+                                                    << "2" << 3;
+    }
+    void furthestPlace()
+    {
+        QFETCH(int, car);
+        QFETCH(QString, stored);
+        QFETCH(int, reply);
+        QFETCH(QString, steps);
+        QFETCH(QString, storedAfter);
+        QFETCH(int, resumesAt);
+        const QString key = QStringLiteral("LastTestIDcar%1").arg(car);
+        m_bank->writeIni(key + u'=' + stored);
+        {
+            PracticeRun run;
+            run.setResumeAsker([&](const QString&) { return reply == 1; });
+            run.start(wholeBank(car));
+            play(run, steps);
+            QCOMPARE(IniReadString(kIniSection, key, QString()), storedAfter);
+        }
+        // The next run, whether started by the program or by a subject frame, offers that place.
+        selection::RunRequest fromFrame = wholeBank(car);
+        fromFrame.filter = selection::RunRequest::Filter::WholeBank;
+        fromFrame.mode = QStringLiteral("［顺序练习］");
+        for (const selection::RunRequest& request : {wholeBank(car), fromFrame}) {
+            PracticeRun again;
+            QStringList offered;
+            again.setResumeAsker([&](const QString& prompt) {
+                offered << prompt;
+                return true;
+            });
+            again.start(request);
+            QCOMPARE(offered.size(), 1);
+            QVERIFY2(offered[0].contains(QStringLiteral("顺序练习到第 %1 题").arg(storedAfter)), qPrintable(offered[0]));
+            QCOMPARE(again.entry().number, resumesAt);
+        }
+        if (car != 1)
+            QVERIFY(IniReadString(kIniSection, QStringLiteral("LastTestIDcar1"), QString()).isEmpty());
+    }
+
+    // A resumed run shows the answers given in it since it began, from the answer history: not
+    // those of an earlier sitting, and nothing beyond its place.
+    void resumedSheetShowsItsAnswers()
+    {
+        QDateTime now(QDate(2026, 12, 1), QTime(9, 0, 0));
+        Clock::setSource([&] { return now; });
+        {
+            // An earlier sitting in a chapter run answers question 1 wrongly.
+            PracticeRun chapter;
+            chapter.load(QStringLiteral("select id, TableName from vb_km1_1xiaoche order by ChapterID, id"), {}, 1);
+            play(chapter, QStringLiteral("go1 错"));
+        }
+        now = now.addSecs(3600);
+        {
+            PracticeRun run;
+            run.start(wholeBank(1));
+            play(run, QStringLiteral("go2 对 go3 对 go6 B"));
+            now = now.addSecs(60);
+            // Question 8 is answered later in another run, past the place: not this run's.
+            PracticeRun other;
+            other.load(QStringLiteral("select id, TableName from vb_km1_1xiaoche order by ChapterID, id"), {}, 1);
+            play(other, QStringLiteral("go8 错"));
+        }
+        QCOMPARE(IniReadString(kIniSection, QStringLiteral("LastTestSincecar1"), QString()),
+                 QStringLiteral("2026-12-01 10:00:00"));
+        PracticeRun resumed;
+        resumed.setResumeAsker([](const QString&) { return true; });
+        resumed.start(wholeBank(1));
+        QCOMPARE(resumed.entry().number, 7);
+        const AnswerSheet& sheet = *resumed.sheet();
+        QCOMPARE(sheet.entry(1).result, -1); // answered before this run began
+        QCOMPARE(sheet.entry(2).result, 0);  // 错 is the answer
+        QCOMPARE(sheet.entry(3).result, 1);
+        QCOMPARE(sheet.entry(4).result, -1); // skipped
+        QCOMPARE(sheet.entry(6).result, 1);
+        QCOMPARE(sheet.entry(8).result, -1); // beyond the place
+        // The colour only: the question itself comes fresh and takes an answer.
+        QVERIFY(sheet.entry(6).answer.isEmpty());
+        resumed.goTo(6);
+        QVERIFY(!resumed.answerVisible());
+        QCOMPARE(resumed.answer(QStringLiteral("A"), aids()).state, AnswerOutcome::State::Judged);
+        QCOMPARE(resumed.sheet()->entry(6).result, 0);
+        Clock::setSource({});
+    }
+
+    // A multiple choice says what it is, keeps its selection per question, and a submit with
+    // nothing chosen says what to do.
+    void multipleChoiceSelection()
+    {
+        PracticeRun run;
+        QSignalSpy notices(&run, &PracticeRun::notice);
+        run.load(QString(), {}, 6); // questions 3 (ACD) and 4 (AB) are multiple choices
+        play(run, QStringLiteral("go3"));
+        QVERIFY(run.answerCaption().contains(QStringLiteral("【多选题】")));
+        QCOMPARE(run.chosen(), QString());
+        play(run, QStringLiteral("OK"));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices[0].at(0).toString().contains(QStringLiteral("选好了")));
+        play(run, QStringLiteral("C A"));
+        QCOMPARE(run.chosen(), QStringLiteral("AC"));
+        play(run, QStringLiteral("OK next"));
+        QCOMPARE(run.entry().number, 4);
+        QCOMPARE(run.chosen(), QString()); // nothing carried over to the next question
+        play(run, QStringLiteral("A"));
+        QCOMPARE(run.chosen(), QStringLiteral("A"));
+        play(run, QStringLiteral("prev"));
+        QCOMPARE(run.chosen(), QStringLiteral("AC")); // an answered one shows its answer
+        play(run, QStringLiteral("go1"));
+        QVERIFY(!run.answerCaption().contains(QStringLiteral("多选题")));
+        QCOMPARE(run.chosen(), QString());
+        QCOMPARE(notices.size(), 1);
     }
 
     // An answer remembers its place in the resumable run only, before it is judged.
@@ -288,6 +436,8 @@ private slots:
         selection::RunRequest request = wholeBank(1);
         request.filter = selection::RunRequest::Filter(filter);
         request.mode = mode;
+        // As the frames ask: a whole-bank run's mode names its order.
+        request.order = mode.contains(u"随机") ? selection::Order::Random : selection::Order::Sequential;
         request.chapters = {1};
         request.list = {{QStringLiteral("tb_km1_chapter1"), 5}, {QStringLiteral("tb_km1_chapter2"), 2}};
         run.start(request);

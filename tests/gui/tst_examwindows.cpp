@@ -17,6 +17,7 @@
 #include "practice/ufrmMain.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -85,6 +86,20 @@ class TestExamWindows : public QObject
         if (q.kind == question::Kind::Multiple)
             button(exam(), "btnSelectedOK")->click();
         return QString::fromLatin1(letter + 3);
+    }
+    // Clicks the right answer of the question shown.
+    void answerRightly()
+    {
+        const Question& q = *exam()->session()->practice()->question();
+        if (q.isTrueFalse()) {
+            button(exam(), q.answer == u"对" ? "btnRight" : "btnWrong")->click();
+            return;
+        }
+        const QString answer = q.answer;
+        for (const QChar letter : answer)
+            button(exam(), qPrintable(QStringLiteral("btn") + letter))->click();
+        if (q.kind == question::Kind::Multiple)
+            button(exam(), "btnSelectedOK")->click();
     }
 
 private slots:
@@ -251,14 +266,20 @@ private slots:
         QCOMPARE(get(exam(), "lblUserAnswer")->text(), entry(1).answer);
         QCOMPARE(get(exam(), "lblAnswer")->text(), q.answer);
 
-        // The record window lists the exam; a double-click practises its wrong question.
+        // The record window lists the exam in place of the finished exam and its result; a
+        // double-click practises its wrong question on the practice screen, which comes to the front.
         button(score, "btnRecord")->click();
+        QVERIFY(!score->isVisible());
+        QVERIFY(!exam()->isVisible());
         TfrmExamRecord* records = Forms().frmExamRecord;
         QVERIFY(records->isVisible());
+        QVERIFY(get(records, "lblHint")->text().contains(QStringLiteral("双击")));
         QCOMPARE(records->sgRecords->rowCount(), 1);
         QCOMPARE(records->sgRecords->item(0, 1)->text(), QStringLiteral("0"));
         QVERIFY(get(records, "lblChapters")->text().contains(QStringLiteral("错 1 题")));
         records->sgRecordsDblClick(0);
+        QVERIFY(!records->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Forms().frmMain));
         QVERIFY(get<QGroupBox>(Forms().frmMain, "gbQuestion")->title().contains(QStringLiteral("考试错题")));
         QCOMPARE(Forms().frmMain->questionCount(), 1);
     }
@@ -275,6 +296,18 @@ private slots:
         }
         QVERIFY(n <= exam()->session()->count());
         QVERIFY(button(exam(), "btnSelectedOK")->isVisible());
+        // At the window's smallest the whole answer row fits: every button and the caption.
+        exam()->resize(exam()->minimumSize());
+        QCoreApplication::processEvents();
+        auto* questionBox = get<QGroupBox>(exam(), "gbQuestion");
+        QPushButton* ok = button(exam(), "btnSelectedOK");
+        QVERIFY(ok->mapTo(questionBox, QPoint(ok->width(), 0)).x() <= questionBox->width());
+        QCOMPARE(ok->width(), ok->minimumWidth());
+        auto* caption = get(exam(), "lblUserAnswerCaption");
+        QVERIFY(caption->width() >= caption->sizeHint().width());
+        button(exam(), "btnSelectedOK")->click(); // nothing chosen: says what to do
+        QVERIFY(get(exam(), "lblMsg")->text().contains(QStringLiteral("还没有选择答案")));
+        QCOMPARE(entry(n).result, -1);
         for (const char* name : {"btnB", "btnA", "btnD", "btnA"})
             button(exam(), name)->click();
         QCOMPARE(get(exam(), "lblUserAnswer")->text(), QStringLiteral("BD"));
@@ -284,6 +317,9 @@ private slots:
         QVERIFY(!button(exam(), "btnA")->isEnabled());
     }
 
+    // With auto-advance a wrong answer's verdict, the right answer beside it, stays in view for its
+    // pause before the next question comes; a right answer moves on at once; a step by hand during
+    // the pause is the only move.
     void autoNextMovesOnAndIsShared()
     {
         startExam(1);
@@ -291,9 +327,122 @@ private slots:
         QVERIFY(!box->isChecked());
         box->click();
         QCOMPARE(IniReadString(kIniSection, QStringLiteral("AutoNext"), QString()), QStringLiteral("1"));
+        exam::ExamSession* session = exam()->session();
+        auto selected = [&] { return session->sheet()->selectedNumber(); };
+        session->setWrongPause(60 * 1000); // ended by the test below
+        const QString right = session->practice()->question()->answer;
         answerWrongly();
-        QCOMPARE(exam()->session()->sheet()->selectedNumber(), 2);
+        QCOMPARE(selected(), 1);
+        QVERIFY(get(exam(), "lblAnswer")->isVisibleTo(exam()));
+        QCOMPARE(get(exam(), "lblAnswer")->text(), right);
+        QVERIFY(session->advancePending());
+        session->finishPause();
+        QCOMPARE(selected(), 2);
         QVERIFY(button(exam(), "btnA")->isEnabled() || button(exam(), "btnRight")->isEnabled());
+
+        answerWrongly();
+        button(exam(), "btnNext")->click();
+        QCOMPARE(selected(), 3);
+        QVERIFY(!session->advancePending());
+        session->finishPause();
+        QCOMPARE(selected(), 3);
+
+        answerRightly();
+        QCOMPARE(selected(), 4);
+        session->setWrongPause(5);
+        answerWrongly();
+        QCOMPARE(selected(), 4);
+        QTRY_COMPARE(selected(), 5);
+    }
+
+    // The exam screen says what it is: the candidate box names the subject and vehicle, the sheet's
+    // ten columns all show at every size, the clock speaks its time, "交卷" has a key.
+    void examScreenSaysWhatItIs_data()
+    {
+        QTest::addColumn<int>("car");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("small car") << 1 << "考生姓名：澄岚软件\n考试科目：科目一\n考试车型：小车"
+                                   << "考生信息：科目一 · 小车";
+        QTest::newRow("restoring") << 5 << "考生姓名：澄岚软件\n考试科目：科目一\n考试原因：恢复驾驶资格"
+                                   << "考生信息：科目一 · 恢复驾驶资格";
+        QTest::newRow("subject four") << 6 << "考生姓名：澄岚软件\n考试科目：科目四\n考试车型：汽车"
+                                      << "考生信息：科目四 · 汽车";
+    }
+    void examScreenSaysWhatItIs()
+    {
+        QFETCH(int, car);
+        QFETCH(QString, candidate);
+        QFETCH(QString, spoken);
+        startExam(car);
+        QCOMPARE(get(exam(), "sLabel5")->text(), candidate);
+        QCOMPARE(get(exam(), "sLabel5")->accessibleName(), spoken);
+        QVERIFY(!get(exam(), "sLabel5")->text().contains(u'×'));
+
+        auto* clock = get(exam(), "lblTimeout");
+        const QString full = car == 1 || car == 5 ? QStringLiteral("剩余时间 45 分 0 秒") : QStringLiteral("剩余时间 30 分 0 秒");
+        QCOMPARE(clock->accessibleName(), full);
+        m_now += 61 * 1000;
+        exam()->tmTimeoutTimer();
+        QCOMPARE(clock->accessibleName(), car == 1 || car == 5 ? QStringLiteral("剩余时间 43 分 59 秒")
+                                                               : QStringLiteral("剩余时间 28 分 59 秒"));
+
+        QPushButton* submit = button(exam(), "btnSubmit");
+        QCOMPARE(submit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+        QVERIFY(submit->accessibleDescription().contains(QStringLiteral("交卷")));
+
+        auto* sheet = get<QTableView>(exam(), "sgShow");
+        QVERIFY(sheet->font().pixelSize() >= 12);
+        for (const QSize size : {exam()->minimumSize(), QSize(1366, 768)}) {
+            exam()->resize(size);
+            QCoreApplication::processEvents();
+            QCOMPARE(exam()->size(), size);
+            const int last = sheet->model()->columnCount() - 1;
+            QCOMPARE(last, 9);
+            QVERIFY2(sheet->columnViewportPosition(last) + sheet->columnWidth(last) <= sheet->viewport()->width(),
+                     qPrintable(QStringLiteral("%1×%2").arg(size.width()).arg(size.height())));
+            QVERIFY(sheet->columnWidth(last) >= QFontMetrics(sheet->font()).horizontalAdvance(QStringLiteral("100")));
+        }
+    }
+
+    // The hand-in dialog and the result belong to the exam window and come in front of it; closing
+    // the result ends the finished exam, "查看答卷" keeps it open to look through.
+    void handInWindowsBelongToTheExam()
+    {
+        QWidget* window = exam(); // made with its dialogs
+        QCOMPARE(Forms().frmSubmit->parentWidget(), window);
+        QCOMPARE(Forms().frmScore->parentWidget(), window);
+        QVERIFY(Forms().frmSubmit->isModal());
+        for (const char* leave : {"btnClose", "btnReview"}) {
+            startExam(1);
+            answerWrongly();
+            button(exam(), "btnNext")->click();
+            answerRightly();
+            bool confirmed = false;
+            QTimer::singleShot(0, this, [&] {
+                QVERIFY(Forms().frmSubmit->isVisible());
+                button(Forms().frmSubmit, "btnSubmit")->click();
+                confirmed = true;
+            });
+            button(exam(), "btnSubmit")->click();
+            QVERIFY(confirmed);
+            TfrmScore* score = Forms().frmScore;
+            QVERIFY(score->isVisible());
+            QVERIFY(exam()->isVisible());
+            QCOMPARE(get(score, "lblCounts")->text(),
+                     QStringLiteral("答对 1 题　答错 1 题　未答 %1 题").arg(exam()->session()->count() - 2));
+            QVERIFY(QApplication::activeWindow() != Forms().frmMain);
+            button(score, leave)->click();
+            QVERIFY(!score->isVisible());
+            QCOMPARE(exam()->isVisible(), QByteArray(leave) == "btnReview");
+        }
+        // A new exam puts the last one's result away.
+        startExam(1);
+        exam()->ScoreExam();
+        QVERIFY(Forms().frmScore->isVisible());
+        startExam(1);
+        QVERIFY(!Forms().frmScore->isVisible());
+        QVERIFY(exam()->isVisible());
     }
 
     void keysAnswerAndStep()

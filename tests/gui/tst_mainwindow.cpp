@@ -4,6 +4,7 @@
 #include "AHelper/Sqlite/SqliteHelper.h"
 #include "ProgramFixture.h"
 #include "app/AppForms.h"
+#include "exam/ufrmMock2.h"
 #include "maintenance/ufrmTestImport.h"
 #include "maintenance/ufrmTestUpgrade.h"
 #include "navigation/ufrmGuide.h"
@@ -59,11 +60,17 @@ private slots:
                                      "frmSearchTest", "frmSearchTestView", "frmMock1", "frmMock2", "frmMock0",
                                      "frmSubmit", "frmShowGuide", "frmTestModifySelectChapter", "frmTestModify",
                                      "frmTestUpgrade", "frmScore", "frmExamRecord", "frmStudyStats"}));
-        // Asked again, the same windows; each is a child of the main window exactly once.
+        // Asked again, the same windows; each is a child of the main window exactly once, but the
+        // hand-in confirmation and the result, which are dialogs of the exam window.
         const QList<QDialog*> children = main->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(children.size(), asked.size());
-        for (QWidget* w : asked)
-            QCOMPARE(children.count(qobject_cast<QDialog*>(w)), 1);
+        QCOMPARE(children.size(), asked.size() - 2);
+        QWidget* exam = Forms().frmMock2;
+        for (QWidget* w : asked) {
+            const bool ofExam = w->objectName() == u"frmSubmit" || w->objectName() == u"frmScore";
+            QCOMPARE(children.count(qobject_cast<QDialog*>(w)), ofExam ? 0 : 1);
+            if (ofExam)
+                QCOMPARE(w->parentWidget(), exam);
+        }
         QCOMPARE(AllForms(), asked);
     }
 

@@ -5,6 +5,9 @@
 #include "PicturePainter.h"
 #include "ProgramFixture.h"
 #include "app/AppForms.h"
+#include "navigation/FrameBar.h"
+#include "practice/AnswerButtons.h"
+#include "navigation/NavTree.h"
 #include "practice/AnswerSheet.h"
 #include "practice/PracticeRun.h"
 #include "practice/ufrmMain.h"
@@ -18,9 +21,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -122,7 +128,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("stored");
         QTest::newRow("yes: the question after the last answered") << int(QMessageBox::Yes) << 6 << "5";
-        QTest::newRow("no: from the start, forgotten") << int(QMessageBox::No) << 1 << "0";
+        QTest::newRow("no: from the start, the place kept until an answer") << int(QMessageBox::No) << 1 << "5";
     }
     void resumeOffer()
     {
@@ -360,6 +366,123 @@ private slots:
         QVERIFY(get<QLabel>("imgRight")->isVisible());
         QVERIFY((records()->entry(3).answer == u"ACD" && records()->entry(3).result == 1));
         QCOMPARE(m_bank->value(QStringLiteral("tb_km4_chapter1"), 3, QStringLiteral("isWrong")), QStringLiteral("0"));
+    }
+
+    // The chosen look of A-D is the run's selection on every question: after A, C, Enter and →,
+    // the next multiple choice shows nothing chosen, and A then chooses A.
+    void multipleChoiceLookFollowsTheSelection()
+    {
+        start(QStringLiteral("CurrentCar=6\nAutoNext=0"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        select(3); // answer ACD; question 4 (answer AB) is a multiple choice too
+        QVERIFY(get<QGroupBox>("gbAnswerArea")->title().contains(QStringLiteral("【多选题】")));
+        QTest::keyClick(w, Qt::Key_Return); // nothing chosen yet: says what to do
+        QVERIFY(w->statusBar()->currentMessage().contains(QStringLiteral("还没有选择答案")));
+        QCOMPARE(records()->entry(3).result, -1);
+        QTest::keyClick(w, Qt::Key_A);
+        QTest::keyClick(w, Qt::Key_C);
+        QVERIFY(button("btnA")->isChecked() && button("btnC")->isChecked() && !button("btnB")->isChecked());
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(records()->entry(3).answer, QStringLiteral("AC"));
+        QTest::keyClick(w, Qt::Key_Right);
+        QCOMPARE(current(), 4);
+        QCOMPARE(text("lblUserAnswer"), QString());
+        for (const char* name : {"btnA", "btnB", "btnC", "btnD"})
+            QVERIFY2(!button(name)->isChecked(), name);
+        QTest::keyClick(w, Qt::Key_A);
+        QCOMPARE(text("lblUserAnswer"), QStringLiteral("A"));
+        QVERIFY(button("btnA")->isChecked());
+        // Back on the answered question its answer shows as chosen.
+        QTest::keyClick(w, Qt::Key_Left);
+        QVERIFY(button("btnA")->isChecked() && button("btnC")->isChecked() && !button("btnD")->isChecked());
+    }
+
+    // Dropping the chosen look repaints the buttons at once: what the screen shows is what a fresh
+    // paint draws (switching a button's checkability alone does not repaint it).
+    void answerButtonsRepaintTheirLook()
+    {
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        AnswerButtons buttons(new QToolButton, {}, &host);
+        for (QWidget* b : {static_cast<QWidget*>(buttons.btnA), static_cast<QWidget*>(buttons.btnB),
+                           static_cast<QWidget*>(buttons.btnC), static_cast<QWidget*>(buttons.btnD),
+                           static_cast<QWidget*>(buttons.ok)})
+            row->addWidget(b);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return host.screen()->grabWindow(host.winId(), 0, 0, host.width(), host.height()).toImage();
+        };
+        buttons.showFor(question::Kind::Multiple);
+        const QImage nothing = onScreen();
+        buttons.showChosen(QStringLiteral("AC"));
+        QVERIFY(onScreen() != nothing);
+        buttons.showChosen(QString());
+        QVERIFY(!buttons.btnA->isChecked());
+        QCOMPARE(onScreen(), nothing);
+    }
+
+    // Every whole-bank sequential run of a class keeps its furthest place, however it starts: the
+    // subject frames' "顺序练习" offers it, answering an earlier question keeps it, and the resumed
+    // sheet shows the run's answers. Subject four keeps its own.
+    void sequentialRunsFromTheFramesResume()
+    {
+        start(QStringLiteral("CurrentCar=1\nAutoNext=0"));
+        QVERIFY(MsgBox::takeRecords().isEmpty());
+        select(1);
+        button("btnRight")->click(); // right
+        select(2);
+        button("btnRight")->click(); // wrong (错)
+        select(5);
+        button("btnA")->click(); // right
+        select(2);
+        button("btnWrong")->click(); // an earlier question again: the place stays at 5
+        QCOMPARE(IniReadString(kIniSection, QStringLiteral("LastTestIDcar1"), QString()), QStringLiteral("5"));
+
+        auto* bar = w->findChild<FrameBar*>(QStringLiteral("sFrameBar1"));
+        auto sequential = [&](int item) {
+            bar->openItem(item);
+            bar->frame(item)->findChild<NavTree*>(QStringLiteral("tvFunction"))->activate(QStringLiteral("顺序练习"));
+        };
+        // The list is loaded anew (another sitting): the sheet shows this run's earlier answers.
+        MsgBox::pushAnswer(QMessageBox::Yes);
+        sequential(2);
+        auto told = MsgBox::takeRecords();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].text.contains(QStringLiteral("顺序练习到第 5 题")));
+        QCOMPARE(current(), 6);
+        QVERIFY(get<QGroupBox>("gbQuestion")->title().endsWith(QStringLiteral("［顺序练习］")));
+        QCOMPARE(cellColor(1), QColor(0, 128, 0));
+        QCOMPARE(cellColor(2), QColor(0, 128, 0)); // its last answer was right
+        QCOMPARE(cellColor(3), QColor(0, 128, 128));
+        QCOMPARE(cellColor(5), QColor(0, 128, 0));
+        QCOMPARE(cellColor(6), QColor(0, 128, 128));
+        QVERIFY(!get<QLabel>("imgRight")->isVisible());
+        const QString shots = qEnvironmentVariable("PRACTICE_SHOTS");
+        if (!shots.isEmpty()) {
+            select(5);
+            QCoreApplication::processEvents();
+            w->grab().save(shots + QStringLiteral("/resumed-sheet.png"));
+        }
+
+        // Subject four: its own place, offered when its frame starts the run again.
+        sequential(5);
+        QCOMPARE(CurrentCar, 6);
+        QVERIFY(MsgBox::takeRecords().isEmpty());
+        select(2);
+        button("btnA")->click();
+        QCOMPARE(IniReadString(kIniSection, QStringLiteral("LastTestIDcar6"), QString()), QStringLiteral("2"));
+        MsgBox::pushAnswer(QMessageBox::No);
+        sequential(5);
+        told = MsgBox::takeRecords();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].text.contains(QStringLiteral("顺序练习到第 2 题")));
+        QCOMPARE(current(), 1);
+        // Declined, the place stays until this run's first answer.
+        QCOMPARE(IniReadString(kIniSection, QStringLiteral("LastTestIDcar6"), QString()), QStringLiteral("2"));
+        QCOMPARE(IniReadString(kIniSection, QStringLiteral("LastTestIDcar1"), QString()), QStringLiteral("5"));
     }
 
     void trueFalseQuestion()
