@@ -34,7 +34,9 @@
 #include "selection/ufrmKm4Wrong.h"
 
 #include <QTimer>
+#include <QEvent>
 #include <QWindow>
+#include <functional>
 
 AppForms& Forms()
 {
@@ -129,6 +131,30 @@ void showPicture(const QByteArray& bytes, int extraHeight)
     viewer->raise();
 }
 
+// Runs a step once the window has painted its first frame, not before the learner sees it.
+class AfterFirstFrame : public QObject
+{
+public:
+    static void install(QWidget* window, std::function<void()> step)
+    {
+        window->installEventFilter(new AfterFirstFrame(window, std::move(step)));
+    }
+
+private:
+    AfterFirstFrame(QWidget* window, std::function<void()> step) : QObject(window), m_step(std::move(step)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_step) {
+            // After the paint has been flushed to the screen.
+            QTimer::singleShot(0, parent(), std::move(m_step));
+            m_step = nullptr;
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    std::function<void()> m_step;
+};
+
 // Carries out what the windows ask of the program (see AppActions).
 void connectForms()
 {
@@ -148,8 +174,9 @@ void connectForms()
     QObject::connect(&app, &AppActions::examRequested, main,
                      [main] { Guarded(main, [] { Forms().frmMock2->StartExam(CurrentBank::instance().car()); }); });
     // The practice screen reads aloud with the program's one voice. Loading it takes tens of
-    // milliseconds, so it comes once the main window is up; the exam window takes it when made.
-    QTimer::singleShot(0, main, [main] { main->setSpeechEngine(AppVoice()); });
+    // milliseconds (and the sound system with it), so it comes once the main window's first frame
+    // is on the screen; the exam window takes it when made.
+    AfterFirstFrame::install(main, [main] { main->setSpeechEngine(AppVoice()); });
     QObject::connect(&app, &AppActions::guideRequested, main, [main](int article, const QString& table) {
         Guarded(main, [&] {
             TfrmShowGuide* window = Forms().frmShowGuide;

@@ -815,6 +815,10 @@ private slots:
                     QStringLiteral("n")) > 0);
         BankBuildDigest(bank);
         QVERIFY(!bankfiles::BackupBankFile(bank).isEmpty());
+        // Prepared ahead (as main does before the toolkit starts): nothing derived twice.
+        PrepareBankKey(bank);
+        CloseAllConnections();
+        QVERIFY(bankfiles::CheckStart().bankUsable);
         QCOMPARE(BankKeyDerivations(), derived);
         // A bank another program keyed with the passphrase reads the same.
         QCOMPARE(RawBank(bank).text(QStringLiteral("select count(*) from tb_km1_chapter1")),
