@@ -1,6 +1,7 @@
 # Installing the program the way a Linux desktop expects it, and its Debian package.
 #   bin/drvtrainer                              the program
 #   libexec/drvtrainer/workbookreader           the workbook reader the import starts
+#   lib/<arch>/drvtrainer/plugins/drvsound.so   sounds and voice (Qt Multimedia), loaded on first use
 #   share/drvtrainer/master/Data.dll            the question bank as built, read-only: the master that
 #                                               each learner's working copy is made from (in a folder
 #                                               of its own: installed into ~/.local, share/drvtrainer
@@ -48,6 +49,8 @@ add_custom_command(
 add_custom_target(appicons ALL DEPENDS ${DRV_ICON_PNGS})
 
 install(TARGETS drvtrainer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound library (Qt Multimedia), loaded by the program on the first sound or voice.
+install(TARGETS drvsound LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/drvtrainer/plugins)
 # The workbook reader is started by the program only; it stays off the user's PATH.
 install(TARGETS workbookreader RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/drvtrainer)
 # Owned by root once installed, so nobody but the administrator can write it; the program only

@@ -6,13 +6,12 @@
 #include "practice/OptionOrder.h"
 #include "practice/PracticeLogic.h"
 #include "speech/ReadAloud.h"
+#include "speech/SoundModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -38,6 +37,8 @@ QCheckBox* option(const char* name, const QString& text, const QString& hint)
 }
 
 } // namespace
+
+StudyAids::~StudyAids() = default;
 
 StudyAids::StudyAids(QObject* parent) : QObject(parent)
 {
@@ -185,14 +186,12 @@ void StudyAids::playSound(bool right)
     m_lastSound = name;
     if (name.isEmpty())
         return;
-    QSoundEffect*& effect = m_sounds[name];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/sounds/") + name.toUpper() + QStringLiteral(".wav")));
+    if (!m_playerTried) {
+        m_playerTried = true;
+        if (const media::SoundModule* module = media::LoadSoundModule())
+            m_player.reset(module->makePlayer());
     }
     // Started and left alone: never waited for (without an audio device it never finishes).
-    for (QSoundEffect* other : std::as_const(m_sounds))
-        if (other != effect)
-            other->stop();
-    effect->play();
+    if (m_player)
+        m_player->play(QStringLiteral("qrc:/sounds/") + name.toUpper() + QStringLiteral(".wav"));
 }

@@ -2,15 +2,18 @@
 
 #include "practice/PracticeSession.h"
 
-#include <QHash>
 #include <QObject>
+#include <memory>
 
 class AnchoredArea;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QSoundEffect;
 class QTimer;
+
+namespace media {
+class SoundPlayer;
+}
 
 /// The practice screen's study aids: the question font size, timed auto-advance, the spoken
 /// right/wrong prompt, the three answer options, reading each new question aloud and the shuffled
@@ -22,6 +25,7 @@ class StudyAids : public QObject
 
 public:
     explicit StudyAids(QObject* parent);
+    ~StudyAids() override;
 
     /// Puts the controls into the practice screen's answer area, at their places there.
     void placeIn(AnchoredArea* area);
@@ -62,7 +66,9 @@ private:
     QCheckBox* ckbShuffleOptions = nullptr;
     QTimer* tmAutoNext = nullptr;
 
-    QHash<QString, QSoundEffect*> m_sounds;
+    // Made on the first sound, from the sound library (none when it is missing: silent).
+    std::unique_ptr<media::SoundPlayer> m_player;
+    bool m_playerTried = false;
     QString m_lastSound;
     bool m_loading = false;
 };

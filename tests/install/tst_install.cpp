@@ -114,6 +114,7 @@ private slots:
         QStringList files = {
             QStringLiteral("bin/drvtrainer"),
             QStringLiteral("libexec/drvtrainer/workbookreader"),
+            QStringLiteral(DRV_LIBDIR "/drvtrainer/plugins/drvsound.so"),
             QStringLiteral("share/drvtrainer/master/Data.dll"),
             QStringLiteral("share/applications/%1.desktop").arg(kAppId),
             QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
