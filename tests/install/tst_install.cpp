@@ -173,6 +173,10 @@ private slots:
         const QString program = m_usr + QStringLiteral("/bin/drvtrainer");
         const Run version = run(program, {QStringLiteral("--version")}, env);
         QCOMPARE(version.exitCode, 0);
+        // The bank's key is being derived on another thread while the version is printed and the
+        // process ends at once: that end must be clean every time, not only when the thread won.
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(run(program, {QStringLiteral("--version")}, env).exitCode, 0);
         QVERIFY2(version.out.contains(QStringLiteral(DRV_VERSION)), qPrintable(version.out));
         const Run help = run(program, {QStringLiteral("--help")}, env);
         QCOMPARE(help.exitCode, 0);
