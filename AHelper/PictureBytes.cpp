@@ -51,17 +51,12 @@ QString PictureDescription(const QByteArray& bytes)
     if (bytes.isEmpty())
         return {};
     try {
-        // A bank built before descriptions were stored has no table of them.
-        if (QueryTable(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = "
-                                      "'tb_PicDescription'"))
-                ->fieldAsString(0)
-                .toInt() == 0)
-            return {};
         auto rows = QueryTable(QStringLiteral("select Description from tb_PicDescription where Digest = ? limit 1"),
                                {PictureDigest(bytes)});
         return rows->eof() ? QString() : rows->fieldAsString(0);
     } catch (const ESQLiteException&) {
-        // The description is an extra; a bank that cannot be read says so where the question is read.
+        // The description is an extra: a bank built before descriptions were stored has no table of
+        // them, and a bank that cannot be read says so where the question is read.
         return {};
     }
 }

@@ -148,6 +148,11 @@ const VehicleClass* FindVehicleClass(int code)
     return code >= 1 && code <= all.size() ? &all[code - 1] : nullptr;
 }
 
+QString SubjectName(int subject)
+{
+    return subject == 4 ? QStringLiteral("科目四") : QStringLiteral("科目一");
+}
+
 QList<const VehicleClass*> ClassesOfSubject(int subject)
 {
     QList<const VehicleClass*> list;

@@ -70,6 +70,8 @@ const QList<VehicleClass>& VehicleClasses();
 const VehicleClass* FindVehicleClass(int code);
 /// The classes of one subject, in code order.
 QList<const VehicleClass*> ClassesOfSubject(int subject);
+/// "科目一" or "科目四": a class's `subject` as learners name it.
+QString SubjectName(int subject);
 
 /// Every chapter table, subject one first, in the order the bank lists them.
 const QStringList& ChapterTables();

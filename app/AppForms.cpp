@@ -33,8 +33,8 @@
 #include "selection/ufrmKm4Special.h"
 #include "selection/ufrmKm4Wrong.h"
 
-#include <QTimer>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -47,12 +47,14 @@ AppForms& Forms()
 QList<QWidget*> AllForms()
 {
     AppForms& f = Forms();
-    return {f.frmBigPic,     f.frmKm1Chapter,   f.frmKm4Chapter,     f.frmKm1Special,
-            f.frmKm4Special, f.frmKm1Wrong,     f.frmKm4Wrong,       f.frmTestImport,
-            f.frmGuide,      f.frmGuideModify,  f.frmSearchTest,     f.frmSearchTestView,
-            f.frmMock1,      f.frmMock2,        f.frmMock0,          f.frmSubmit,
-            f.frmShowGuide,  f.frmTestModifySelectChapter, f.frmTestModify, f.frmTestUpgrade,
-            f.frmScore,      f.frmExamRecord,   f.frmStudyStats};
+    return {f.frmBigPic,      f.frmKm1Chapter,  f.frmKm4Chapter,
+            f.frmKm1Special,  f.frmKm4Special,  f.frmKm1Wrong,
+            f.frmKm4Wrong,    f.frmTestImport,  f.frmGuide,
+            f.frmGuideModify, f.frmSearchTest,  f.frmSearchTestView,
+            f.frmMock1,       f.frmMock2,       f.frmMock0,
+            f.frmSubmit,      f.frmShowGuide,   f.frmTestModifySelectChapter,
+            f.frmTestModify,  f.frmTestUpgrade, f.frmScore,
+            f.frmExamRecord,  f.frmStudyStats};
 }
 
 FormsOwner::FormsOwner() = default;
@@ -176,7 +178,7 @@ void connectForms()
     // The practice screen reads aloud with the program's one voice. Loading it takes tens of
     // milliseconds (and the sound system with it), so it comes once the main window's first frame
     // is on the screen; the exam window takes it when made.
-    AfterFirstFrame::install(main, [main] { main->setSpeechEngine(AppVoice()); });
+    RunAfterFirstFrame(main, [main] { main->setSpeechEngine(AppVoice()); });
     QObject::connect(&app, &AppActions::guideRequested, main, [main](int article, const QString& table) {
         Guarded(main, [&] {
             TfrmShowGuide* window = Forms().frmShowGuide;
@@ -258,6 +260,11 @@ TfrmSearchTestView* searchViewWindow()
 }
 
 } // namespace
+
+void RunAfterFirstFrame(QWidget* window, std::function<void()> step)
+{
+    AfterFirstFrame::install(window, std::move(step));
+}
 
 std::unique_ptr<FormsOwner> CreateForms()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -100,6 +101,9 @@ public:
     FormsOwner(const FormsOwner&) = delete;
     FormsOwner& operator=(const FormsOwner&) = delete;
 };
+
+/// Runs `step` once `window` has painted its first frame and the paint has reached the screen.
+void RunAfterFirstFrame(QWidget* window, std::function<void()> step);
 
 /// Creates the main window, hidden, and readies the others to be made when first needed.
 std::unique_ptr<FormsOwner> CreateForms();

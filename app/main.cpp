@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
@@ -140,55 +139,41 @@ void prepareKeys(int argc, char* argv[])
 }
 
 // The moments the start's steps end (wall clock, nanoseconds), printed for the start-up benchmark.
-class StartProbe : public QObject
+std::vector<std::pair<const char*, qint64>>& startSteps()
 {
-public:
-    static void mark(const char* step)
-    {
-        timespec t{};
-        clock_gettime(CLOCK_REALTIME, &t);
-        steps().push_back({step, qint64(t.tv_sec) * 1000000000 + t.tv_nsec});
-    }
-    // After the window's first paint has been flushed: print the steps and the memory, then quit.
-    static void watch(QWidget* window)
-    {
-        window->installEventFilter(new StartProbe(window));
-    }
+    static std::vector<std::pair<const char*, qint64>> all;
+    return all;
+}
 
-private:
-    using QObject::QObject;
-    static std::vector<std::pair<const char*, qint64>>& steps()
-    {
-        static std::vector<std::pair<const char*, qint64>> all;
-        return all;
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, this, [] {
-                mark("first-frame");
-                for (const auto& [step, ns] : steps())
-                    std::printf("step %s %lld\n", step, static_cast<long long>(ns));
-                QFile status(QStringLiteral("/proc/self/status"));
-                if (status.open(QIODevice::ReadOnly))
-                    for (const QByteArray& line : status.readAll().split('\n'))
-                        if (line.startsWith("VmRSS:"))
-                            std::printf("rss-kib %lld\n", line.mid(6).trimmed().split(' ').value(0).toLongLong());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    bool m_seen = false;
-};
+void markStep(const char* step)
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    startSteps().push_back({step, qint64(t.tv_sec) * 1000000000 + t.tv_nsec});
+}
+
+// After the window's first frame is on the screen: print the steps and the memory, then quit.
+void reportStartAfterFirstFrame(QWidget* window)
+{
+    RunAfterFirstFrame(window, [] {
+        markStep("first-frame");
+        for (const auto& [step, ns] : startSteps())
+            std::printf("step %s %lld\n", step, static_cast<long long>(ns));
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    std::printf("rss-kib %lld\n", line.mid(6).trimmed().split(' ').value(0).toLongLong());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    StartProbe::mark("main");
+    markStep("main");
     prepareKeys(argc, argv);
     Options options;
     if (runsWithoutWindows(argc, argv)) {
@@ -219,7 +204,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    StartProbe::mark("application");
+    markStep("application");
     SetUpApplication(app);
     setVersion();
     QGuiApplication::setDesktopFileName(QStringLiteral("cn.chenglan.drvtrainer"));
@@ -229,28 +214,28 @@ int main(int argc, char* argv[])
     parser.process(app);
     if (!prepareData(parser.value(options.data)))
         return 1;
-    StartProbe::mark("data-folder");
+    markStep("data-folder");
     // A bank that cannot be read, a read-only bank or folder and unreadable settings are said
     // once here, not on every click.
     if (!RunStartChecks())
         return 1;
     // Answers a stopped program could not write (the bank was locked) were kept beside the bank.
     MarkWriter::instance().replayKept();
-    StartProbe::mark("start-checks");
+    markStep("start-checks");
     // The stored skin before the first window, so that no window is polished twice.
     SkinManager::apply(settings::skin());
-    StartProbe::mark("skin");
+    markStep("skin");
     auto forms = CreateForms();
     TfrmMain* main = Forms().frmMain;
-    StartProbe::mark("main-window");
+    markStep("main-window");
     MarkWriter::instance().setNotifier([main](const QString& text) { main->statusBar()->showMessage(text, 15000); });
     // Without a window manager (a bare X server) a maximize request is ignored: cover the screen.
     if (const QScreen* screen = main->screen())
         main->setGeometry(screen->availableGeometry());
     if (parser.isSet(options.benchStart))
-        StartProbe::watch(main);
+        reportStartAfterFirstFrame(main);
     main->showMaximized();
-    StartProbe::mark("first-question");
+    markStep("first-question");
     if (parser.isSet(options.quitAfterStart)) {
         QTimer::singleShot(0, main, [main] {
             const auto* box = main->findChild<QGroupBox*>(QStringLiteral("gbQuestion"));

@@ -107,21 +107,12 @@ QString ExamCaption(int car)
     return QStringLiteral("驾驶理论考试系统【") + c->examName + QStringLiteral("】");
 }
 
-namespace {
-
-QString subjectName(const VehicleClass& c)
-{
-    return c.subject == 4 ? QStringLiteral("科目四") : QStringLiteral("科目一");
-}
-
-} // namespace
-
 QString ExamSubjectLine(int car)
 {
     const VehicleClass* c = FindVehicleClass(car);
     if (!c)
         return {};
-    return subjectName(*c) + QStringLiteral(" · ") + c->vehicle;
+    return SubjectName(c->subject) + QStringLiteral(" · ") + c->vehicle;
 }
 
 QString CandidateText(int car)
@@ -130,7 +121,7 @@ QString CandidateText(int car)
     const VehicleClass* c = FindVehicleClass(car);
     if (!c)
         return text;
-    text += QStringLiteral("\n考试科目：") + subjectName(*c);
+    text += QStringLiteral("\n考试科目：") + SubjectName(c->subject);
     // The class that restores a qualification is open to every vehicle: its line names the reason.
     text += c->code == 5 ? QStringLiteral("\n考试原因：") + c->vehicle : QStringLiteral("\n考试车型：") + c->vehicle;
     return text;

@@ -215,7 +215,7 @@ QStringList NewQuestionCheck::subjectWarnings() const
         if (!m_subjects.contains(subject))
             continue;
         const Shares s = m_shares.value(subject);
-        const QString name = subject == 4 ? QStringLiteral("科目四") : QStringLiteral("科目一");
+        const QString name = SubjectName(subject);
         if (s.fourOption > 0 && double(s.longest) / s.fourOption > question::kMaxLengthCueShare)
             lines << QStringLiteral("%1四个选项的单选题中，正确选项最长的占 %2%（最多 %3%）")
                          .arg(name)

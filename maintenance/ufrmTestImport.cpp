@@ -5,6 +5,7 @@
 #include "AHelper/Gui/UiFont.h"
 #include "AHelper/Gui/WindowSize.h"
 #include "AHelper/IniHelper.h"
+#include "AHelper/VehicleClasses.h"
 #include "maintenance/QuestionImport.h"
 #include "maintenance/StepPump.h"
 
@@ -30,11 +31,6 @@ template <typename T> T* named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
-}
-
-QString subjectName(int subject)
-{
-    return subject == 4 ? QStringLiteral("科目四") : QStringLiteral("科目一");
 }
 
 const QString kStagedWorkbookKey = QStringLiteral("ImportStagedWorkbook");
@@ -222,7 +218,7 @@ void TfrmTestImport::btnPicClick(int subject)
 {
     QLineEdit* edit = subject == 4 ? edtPicKm4 : edtPicKm1;
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("选择%1图片文件夹").arg(subjectName(subject)), pictureFolder(subject));
+        this, QStringLiteral("选择%1图片文件夹").arg(SubjectName(subject)), pictureFolder(subject));
     if (folder.isEmpty())
         return;
     edit->setText(QDir::toNativeSeparators(folder));
@@ -279,7 +275,7 @@ bool TfrmTestImport::runStep(const QString& caption, const std::function<bool()>
 
 bool TfrmTestImport::ImportQuestionSheet(int subject)
 {
-    return runStep(QStringLiteral("【%1】导入试题").arg(subjectName(subject)), [this, subject] {
+    return runStep(QStringLiteral("【%1】导入试题").arg(SubjectName(subject)), [this, subject] {
         const QString sheet = importing::StagingTable(subject);
         if (workbookPath().isEmpty()) {
             MsgBox::warning(this, kTitle, QStringLiteral("请正确选择Excel路径！"));
@@ -361,7 +357,7 @@ bool TfrmTestImport::ImportQuestionSheet(int subject)
 
 bool TfrmTestImport::ImportPictures(int subject)
 {
-    return runStep(QStringLiteral("【%1】导入图片").arg(subjectName(subject)), [this, subject] {
+    return runStep(QStringLiteral("【%1】导入图片").arg(SubjectName(subject)), [this, subject] {
         const QString folder = pictureFolder(subject);
         StepPump pump([this](int done, int total) { showCounts(total, done); }, [this] { return m_stopImport; });
         const importing::PictureReport report = importing::ImportStagedPictures(subject, folder, pump.progress());
@@ -387,7 +383,7 @@ bool TfrmTestImport::ImportPictures(int subject)
 
 bool TfrmTestImport::DistributeToChapters(int subject)
 {
-    return runStep(QStringLiteral("【%1】分配到章节").arg(subjectName(subject)), [this, subject] {
+    return runStep(QStringLiteral("【%1】分配到章节").arg(SubjectName(subject)), [this, subject] {
         const importing::DistributionPlan plan = importing::PlanDistribution(subject);
         if (plan.toInsert() == 0) {
             MsgBox::information(this, kTitle, plan.preview());
@@ -402,7 +398,7 @@ bool TfrmTestImport::DistributeToChapters(int subject)
             MsgBox::error(this, kTitle, report.error);
             return false;
         }
-        log(subjectName(subject) + report.summary());
+        log(SubjectName(subject) + report.summary());
         MsgBox::information(this, kTitle, report.summary());
         return true;
     });
